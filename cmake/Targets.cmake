@@ -1,0 +1,30 @@
+# Sets `out` to the sources below the given folders of the current directory.
+function(sources_below out)
+    list(TRANSFORM ARGN APPEND /*.cpp OUTPUT_VARIABLE patterns)
+    file(GLOB_RECURSE found CONFIGURE_DEPENDS ${patterns})
+    set(${out} ${found} PARENT_SCOPE)
+endfunction()
+
+# One layer of the program. It links only the layers and libraries named here.
+function(add_layer name)
+    cmake_parse_arguments(ARG "" "" "SOURCES;USES;LIBRARIES" ${ARGN})
+    if(NOT ARG_SOURCES)
+        add_library(${name} INTERFACE)
+        target_link_libraries(${name} INTERFACE ${ARG_USES})
+        return()
+    endif()
+    add_library(${name} STATIC ${ARG_SOURCES})
+    target_link_libraries(${name} PUBLIC ${ARG_USES} PRIVATE ${ARG_LIBRARIES})
+    target_precompile_headers(${name} REUSE_FROM pelltuppo_base)
+endfunction()
+
+# A program made of the sources of one folder.
+function(add_program name folder)
+    sources_below(sources ${folder})
+    if(sources)
+        add_executable(${name} ${sources})
+        target_link_libraries(${name} PRIVATE ${ARGN})
+        target_precompile_headers(${name} REUSE_FROM pelltuppo_base)
+        add_dependencies(${name} assets)
+    endif()
+endfunction()

@@ -1,0 +1,10 @@
+#include "platform/Settings.h"
+
+namespace tuppo {
+
+Settings& Settings::Current() {
+    static Settings settings;
+    return settings;
+}
+
+}  // namespace tuppo

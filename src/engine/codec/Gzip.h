@@ -1,0 +1,14 @@
+#pragma once
+
+#include <cstddef>
+#include <string>
+#include <string_view>
+
+#include "engine/codec/CodecError.h"
+
+namespace tuppo {
+
+/// Inflates a gzip stream. Throws CodecError when it is damaged, cut off or holds more than `maxBytes`.
+std::string Gunzip(std::string_view stream, std::size_t maxBytes);
+
+}  // namespace tuppo

@@ -1,0 +1,101 @@
+#include "shell/GameHelper.h"
+
+#include <algorithm>
+#include <chrono>
+#include <stdexcept>
+
+#include "engine/base/AppInfo.h"
+#include "engine/base/Clock.h"
+#include "engine/base/Log.h"
+#include "engine/base/Random.h"
+#include "engine/base/Strings.h"
+#include "platform/Device.h"
+#include "shell/player/Stored.h"
+
+namespace tuppo {
+namespace {
+
+constexpr std::size_t kShortIdLength = 8;
+
+int DisplayWidth(char32_t character) {
+    if (character <= 0xFF) return 1;
+    return character <= 0xFFFF ? 2 : 4;
+}
+
+}  // namespace
+
+std::int64_t GameHelper::GetTimeStamp() {
+    return std::chrono::round<std::chrono::seconds>(std::chrono::milliseconds(Clock::NowMillis())).count();
+}
+
+std::int64_t GameHelper::GetMilliTimeStamp() {
+    return Clock::NowMillis();
+}
+
+std::int64_t GameHelper::GetCalibrationTimeStamp() {
+    return GetMilliTimeStamp() + CalibrationTime;
+}
+
+std::int64_t GameHelper::GetTodaysTimeStamp() {
+    return DateTime::Now().Date().CalendarMillis() / 1000;
+}
+
+DateTime GameHelper::UtcTicksToLocalTime(std::int64_t seconds) {
+    return DateTime::FromUnixMillis(seconds * 1000);
+}
+
+std::string GameHelper::GetTimeZone() {
+    const auto hours = DateTime::UtcOffset(GetTimeStamp()) / std::chrono::hours(1);
+    return fmt::format("{}{}", hours > 0 ? "+" : "", hours);
+}
+
+std::string GameHelper::GetLocale() {
+    const std::vector<std::string> pieces = Split(Device::Get().CultureName(), '-');
+    return pieces.size() > 1 ? ToLower(pieces[1]) : "";
+}
+
+std::string GameHelper::GetAppVersion() {
+    return AppInfo::Version();
+}
+
+std::string GameHelper::GetRandomString(int len) {
+    std::string digits = "1234567890";
+    if (len > std::ssize(digits)) throw std::invalid_argument("there are only 10 distinct digits");
+    std::ranges::shuffle(digits, Random().Generator());
+    return digits.substr(0, std::max(len, 0));
+}
+
+bool GameHelper::CheckTodayShow(std::string_view prefsKey) {
+    if (Stored::TodayCount(prefsKey) > 0) return false;
+    Stored::SetTodayCount(prefsKey, 1);
+    return true;
+}
+
+std::string GameHelper::FormatMillisToDH(std::int64_t time, std::string_view timeUnit) {
+    Log::Debug("millis: {}", time);
+    if (time <= 0) return "0D 0H";
+    if (timeUnit != "Millisecond" && timeUnit != "Second")
+        throw std::invalid_argument(fmt::format("unknown time unit \"{}\"", timeUnit));
+    const std::int64_t hours = (timeUnit == "Second" ? time : time / 1000) / 3600;
+    return fmt::format("{}D {}H", hours / 24, hours % 24);
+}
+
+std::string GameHelper::GetDurationTime(int seconds) {
+    return seconds > 0 ? fmt::format("{}m{}s", seconds / 60, seconds % 60) : "";
+}
+
+std::string GameHelper::SubString(std::string_view s, int width) {
+    std::u32string kept;
+    for (const char32_t character : DecodeUtf8(s)) {
+        if (DisplayWidth(character) > width) break;
+        width -= DisplayWidth(character);
+        kept += character;
+    }
+    return EncodeUtf8(kept);
+}
+
+std::string GameHelper::ShortId(std::string_view unionId) {
+    return FirstCharacters(unionId, kShortIdLength);
+}
+
+}  // namespace tuppo

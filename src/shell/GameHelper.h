@@ -1,0 +1,47 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+#include "engine/base/DateTime.h"
+
+namespace tuppo {
+
+/// Small helpers that every screen needs: clocks, text formats, translation and toasts. Main thread.
+class GameHelper {
+public:
+    /// The game server's clock minus the device's, in milliseconds.
+    static inline std::int64_t CalibrationTime = 0;
+
+    /// The device's Unix time, rounded to the nearest second.
+    static std::int64_t GetTimeStamp();
+    static std::int64_t GetMilliTimeStamp();
+    /// The game server's Unix time in milliseconds.
+    static std::int64_t GetCalibrationTimeStamp();
+    /// Names the local day: its 00:00 in seconds since 1970, both read as plain calendar values.
+    static std::int64_t GetTodaysTimeStamp();
+    static DateTime UtcTicksToLocalTime(std::int64_t seconds);
+    /// The whole hours of the UTC offset: "+8", "0", "-5".
+    static std::string GetTimeZone();
+    /// The device's region in lower case, "us" for "en-US"; empty when it has none.
+    static std::string GetLocale();
+    static std::string GetAppVersion();
+
+    /// `len` distinct digits. More than 10 throws std::invalid_argument.
+    static std::string GetRandomString(int len);
+    /// True for the first call with this key on each local day.
+    static bool CheckTodayShow(std::string_view prefsKey);
+
+    /// "3D 5H". `timeUnit` is "Millisecond" or "Second"; another throws std::invalid_argument.
+    static std::string FormatMillisToDH(std::int64_t time, std::string_view timeUnit);
+    /// "2m5s"; empty for 0 or less.
+    static std::string GetDurationTime(int seconds);
+    /// The start of `s` that fits `width` units, where Latin-1 counts one for each character and other
+    /// scripts two for each UTF-16 unit. A character is never cut in half.
+    static std::string SubString(std::string_view s, int width);
+    /// The id that players see and type to invite each other.
+    static std::string ShortId(std::string_view unionId);
+};
+
+}  // namespace tuppo

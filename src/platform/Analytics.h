@@ -21,7 +21,7 @@ using AnalyticsParameters = std::vector<AnalyticsParameter>;
 /// Whether the device has what the analytics service needs.
 enum class DependencyStatus { Available, UnavailableOther };
 
-inline const char* NameOf(DependencyStatus status) {
+inline const char* Name(DependencyStatus status) {
     return status == DependencyStatus::Available ? "Available" : "UnavailableOther";
 }
 

@@ -10,7 +10,7 @@ namespace tuppo {
 
 enum class NetworkReachability { NotReachable, ReachableViaCarrierDataNetwork, ReachableViaLocalAreaNetwork };
 
-inline const char* NameOf(NetworkReachability reachability) {
+inline const char* Name(NetworkReachability reachability) {
     constexpr const char* kNames[] = {"NotReachable", "ReachableViaCarrierDataNetwork",
                                       "ReachableViaLocalAreaNetwork"};
     return kNames[static_cast<int>(reachability)];

@@ -5,6 +5,8 @@
 #include <map>
 #include <string>
 
+#include "core/board/GameEnums.h"
+
 namespace tuppo {
 
 /// The game's fixed values, the names of the shared stored keys, and the few switches that servers set.
@@ -16,6 +18,9 @@ public:
     static const std::string& APP_KEY;
     static const std::string& APP_SECRET;
     static const std::map<int, std::reference_wrapper<const std::string>> BASE_URLS;
+
+    /// What analytics calls the tools and offers.
+    static const std::map<GameItemType, std::string> GameItemName;
 
     // Set by the game configuration.
     static inline bool IsShowBanner = false;

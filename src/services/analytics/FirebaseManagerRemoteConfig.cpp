@@ -100,7 +100,7 @@ void FirebaseManager::InitFirebase() {
     Analytics::Get().CheckDependencies([this](DependencyStatus status) {
         dependencyStatus = status;
         if (status != DependencyStatus::Available) {
-            Log::Error("Could not resolve all {} dependencies: {}", Analytics::Get().Name(), NameOf(status));
+            Log::Error("Could not resolve all {} dependencies: {}", Analytics::Get().Name(), Name(status));
             return;
         }
         FetchRemoteConfigData();
@@ -125,7 +125,7 @@ void FirebaseManager::OnActivated(bool succeeded, bool wasReset) {
     CopyAdValues();
     CopyCount(kAdTest);
     const std::string status = fmt::format("{}.net:{}.test:{}", StatusText(succeeded, wasReset),
-                                           NameOf(Device::Get().Reachability()), Constant::ShowAdTest);
+                                           Name(Device::Get().Reachability()), Constant::ShowAdTest);
     UploadFirebase(kStageEvent, {{"case_step", "active"}, {"case_status", status}});
 }
 

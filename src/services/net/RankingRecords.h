@@ -84,14 +84,14 @@ struct CountryRankData {
     int tuppoCount = 0;
     int rank = 0;
     /// The country's top players.
-    std::vector<UserProfile> tuppoUserInfoList;
+    std::optional<std::vector<UserProfile>> tuppoUserInfoList;
     RECORD_FIELDS(country, tuppoCount, rank, tuppoUserInfoList)
 };
 
 /// A page of the country ranking.
 struct RankResponseData {
     std::optional<MyRankData> myCountryRank;
-    std::vector<CountryRankData> rankingData;
+    std::optional<std::vector<CountryRankData>> rankingData;
     RECORD_FIELDS(myCountryRank, rankingData)
 };
 

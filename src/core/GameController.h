@@ -1,0 +1,56 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "core/board/GameEnums.h"
+#include "core/board/MapData.h"
+#include "core/maps/MapKeys.h"
+#include "engine/base/Singleton.h"
+
+namespace tuppo {
+
+/// The entry point to play, and the owner of the level maps.
+class GameController : public Singleton<GameController>, public MapKeys {
+public:
+    /// The mode of the game started last.
+    Mode gameMode = Mode::DEFAULT;
+
+    // Each map set comes from the server, else from the store, else from the package. A set from the first
+    // two is checked before it is used or stored; a bad one is logged and the next source serves.
+
+    /// Sets the daily set, once the app configuration has reported.
+    void ParseMapData();
+    /// Refreshes the friend-match set. It is never left empty, so `callback` always hears true.
+    void RequestPvpInviteMapData(std::function<void(bool)> callback = {});
+    /// Keep a set that the server sent. False when it is bad, which leaves the stored one.
+    static bool StoreAdventureMapData(const std::string& json);
+    static bool StorePvpMapData(const std::string& json);
+    /// Undoes Base64 and gzip. Throws CodecError, also for more than 16 MB of text.
+    static std::string GZipDecompressString(std::string_view text);
+
+    // Each getter makes its map the one in use, and the reference shows whichever that is.
+
+    /// Today's daily map.
+    const MapData& GetMapData();
+    /// For `gameMode`; outside an adventure, the map in use.
+    const MapData& getAdventrueMapData();
+    /// The robot match's map of the match day.
+    const MapData& getPvpMapData();
+    /// That map of a friend match, or the first when the set has no such map.
+    const MapData& getPvpInviteMapData(int mapCount);
+    /// Of the map in use.
+    std::int64_t GetMapId() const { return usingMapdata.mapId; }
+
+private:
+    const MapData& Use(const std::vector<MapData>& maps, int index);
+
+    std::optional<MapVersionData> mapVersionData;
+    std::optional<MapVersionData> pvpInviteMapData;
+    MapData usingMapdata;
+};
+
+}  // namespace tuppo

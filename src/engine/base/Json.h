@@ -15,7 +15,18 @@ using Json = nlohmann::ordered_json;
 
 /// A JSON object whose members all have one type, in document order.
 template <class T>
-using OrderedMap = nlohmann::ordered_map<std::string, T>;
+struct OrderedMap : nlohmann::ordered_map<std::string, T> {
+    using nlohmann::ordered_map<std::string, T>::ordered_map;
+    OrderedMap() = default;
+    OrderedMap(const OrderedMap&) = default;
+    OrderedMap(OrderedMap&&) = default;
+
+    // The base cannot be assigned from a copy, because its keys are const.
+    OrderedMap& operator=(OrderedMap other) {
+        this->swap(other);
+        return *this;
+    }
+};
 
 /// Text that is not JSON, or JSON that does not fit the record it is read into.
 class JsonError : public std::runtime_error {

@@ -53,6 +53,8 @@ struct Settings {
     std::string mediationRewardedUnitId;
     std::string mediationInterstitialUnitId;
     std::string mediationBannerUnitId;
+    std::string promoSampleVideoUrl = "https://pelltuppo.example/sample-promo.mp4";
+    std::string promoPageUrl = "https://pelltuppo.example/";
 
     bool logConsole = false;
     bool verboseLog = false;
@@ -65,7 +67,7 @@ struct Settings {
                   attributionOneHourToken, socialAppId, adApiTokenAndroid, adAppKeyAndroid, adApiTokenIos,
                   adAppKeyIos, rewardedPlacementId, rewardedRewardCode, interstitialPlacementId,
                   bannerAdUnitId, mediationSdkKey, mediationRewardedUnitId, mediationInterstitialUnitId,
-                  mediationBannerUnitId, logConsole, verboseLog)
+                  mediationBannerUnitId, promoSampleVideoUrl, promoPageUrl, logConsole, verboseLog)
 };
 
 }  // namespace tuppo

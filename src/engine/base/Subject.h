@@ -38,10 +38,11 @@ public:
         subscribers.clear();
     }
 
-    void Raise(const Arguments&... arguments) const {
-        for (const Subscriber& each : Snapshot()) {
-            if (each.owner.Alive()) Guarded([&] { each.callback(arguments...); });
-        }
+    void Raise(const Arguments&... arguments) const { Notify(Snapshot(), arguments...); }
+
+    /// A callback that raises the event to the subscribers of this moment, whoever joins or leaves later.
+    Callback CurrentSubscribers() const {
+        return [present = Snapshot()](const Arguments&... arguments) { Notify(present, arguments...); };
     }
 
 private:
@@ -50,6 +51,12 @@ private:
         Lifetime owner;
         Callback callback;
     };
+
+    static void Notify(const std::vector<Subscriber>& list, const Arguments&... arguments) {
+        for (const Subscriber& each : list) {
+            if (each.owner.Alive()) Guarded([&] { each.callback(arguments...); });
+        }
+    }
 
     std::vector<Subscriber> Snapshot() const {
         const std::scoped_lock lock(mutex);

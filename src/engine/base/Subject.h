@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <cstdint>
 #include <functional>
 #include <mutex>
@@ -36,6 +37,10 @@ public:
     void Clear() {
         const std::scoped_lock lock(mutex);
         subscribers.clear();
+    }
+
+    bool HasSubscribers() const {
+        return std::ranges::any_of(Snapshot(), [](const Subscriber& each) { return each.owner.Alive(); });
     }
 
     void Raise(const Arguments&... arguments) const { Notify(Snapshot(), arguments...); }

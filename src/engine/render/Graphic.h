@@ -1,0 +1,52 @@
+#pragma once
+
+#include <optional>
+
+#include "engine/render/Mesh.h"
+#include "engine/scene/Node.h"
+
+namespace tuppo {
+
+class TextureCache;
+struct PictureRequest;
+
+/// The base of what a node draws: an image or a text. A node has at most one, below its children.
+class Graphic : public Component {
+public:
+    Color GetColor() const { return color; }
+    void SetColor(Color value);
+
+    /// The mesh is built again before the next drawing.
+    void SetVerticesDirty();
+
+    /// For the renderer: the mesh no longer matches the node's rectangle, the textures or its own values.
+    bool IsStale(const Rect& rect, const TextureCache& textures) const;
+    /// For the renderer: the picture that BuildMesh will ask for, so that several can load at once.
+    virtual std::optional<PictureRequest> NeededPicture(const Rect& rect) const;
+    void Rebuild(const Rect& rect, TextureCache& textures);
+    const Mesh& GetMesh() const { return mesh; }
+    const Rect& MeshBounds() const { return meshBounds; }
+    /// Whether the mesh is made for the pixel grid and must be put on it.
+    virtual bool SnapsToPixels() const { return false; }
+
+protected:
+    void OnCreate() override;
+    /// `rect` is the node's, around its pivot.
+    virtual void BuildMesh(const Rect& rect, TextureCache& textures, Mesh& target) = 0;
+
+private:
+    Color color;
+    Mesh mesh;
+    Rect meshBounds;
+    Rect builtRect;
+    /// Of the texture cache; 0 after a change.
+    std::uint64_t builtGeneration = 0;
+};
+
+/// A component that reworks the mesh of the graphic on its node whenever that is rebuilt.
+class MeshEffect : public Component {
+public:
+    virtual void ModifyMesh(Mesh& mesh) = 0;
+};
+
+}  // namespace tuppo

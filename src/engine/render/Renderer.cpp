@@ -1,0 +1,98 @@
+#include "engine/render/Renderer.h"
+
+#include <algorithm>
+
+#include "engine/render/Graphic.h"
+#include "engine/scene/Scenes.h"
+
+namespace tuppo {
+namespace {
+
+/// How far a graphic may reach beyond its node and still be found on screen before it has a mesh.
+constexpr float kOverflowAllowance = 100;
+
+std::array<std::uint8_t, 4> Premultiplied(const Color& color) {
+    const float alpha = std::clamp(color.a, 0.F, 1.F) * 255;
+    const auto byte = [alpha](float channel) { return static_cast<std::uint8_t>(channel * alpha + 0.5F); };
+    return {byte(color.r), byte(color.g), byte(color.b), byte(1)};
+}
+
+bool MayBeSeen(const PlacedNode& placed) {
+    const Rect reach{placed.rect.min - kOverflowAllowance, placed.rect.max + kOverflowAllowance};
+    return placed.graphic->IsRunning() && placed.transform.Bounds(reach).Overlaps(placed.clip);
+}
+
+}  // namespace
+
+void Renderer::Draw() {
+    Scenes::RebuildLayout();
+    textures.BeginDrawing();
+    SceneWalk::CollectGraphics(graphics);
+    std::erase_if(graphics, std::not_fn(MayBeSeen));
+    RebuildStaleMeshes();
+
+    batchCount = 0;
+    for (const PlacedNode& placed : graphics) Add(placed);
+    const std::span used(batches.data(), batchCount);
+    for (const Batch& batch : used) textures.MarkUsed(batch.texture);
+    device.Draw(used);
+    Canvas::EndDrawing();
+}
+
+void Renderer::RebuildStaleMeshes() {
+    std::vector<const PlacedNode*> stale;
+    std::vector<PictureRequest> pictures;
+    for (const PlacedNode& placed : graphics) {
+        if (!placed.graphic->IsStale(placed.rect, textures)) continue;
+        stale.push_back(&placed);
+        if (auto picture = placed.graphic->NeededPicture(placed.rect)) pictures.push_back(std::move(*picture));
+    }
+    textures.Prepare(pictures);
+    for (const PlacedNode* placed : stale) placed->graphic->Rebuild(placed->rect, textures);
+}
+
+void Renderer::Add(const PlacedNode& placed) {
+    Affine transform = placed.transform;
+    if (placed.graphic->SnapsToPixels() && transform.IsTranslation()) {
+        transform.origin = Canvas::FromWindow(glm::round(Canvas::ToWindow(transform.origin)));
+    }
+    const Rect bounds = transform.Bounds(placed.graphic->MeshBounds());
+    if (!bounds.Overlaps(placed.clip)) return;
+    // What lies wholly inside its clip needs none, and can join the batches around it.
+    const Rect onCanvas = bounds.Intersection(Canvas::Bounds());
+    const Rect clip = onCanvas.Intersection(placed.clip) == onCanvas ? Canvas::Bounds() : placed.clip;
+
+    for (const MeshPart& part : placed.graphic->GetMesh().parts) {
+        Batch& batch = BatchFor(part, clip, bounds);
+        for (const UIVertex& vertex : part.vertices) {
+            const Color color = vertex.color * placed.color;
+            batch.vertices.push_back({transform.Apply(vertex.position), vertex.uv0, Premultiplied(color)});
+            if (part.shader != Shader::Outline) continue;
+            const Color outline{vertex.uv3.x, vertex.uv3.y, vertex.tangent.z, vertex.tangent.w * vertex.color.a};
+            batch.outlines.push_back({{vertex.uv1, vertex.uv2}, Premultiplied(outline * placed.color)});
+        }
+    }
+}
+
+// A part may join an earlier batch as long as nothing drawn since lies under it.
+Batch& Renderer::BatchFor(const MeshPart& part, const Rect& clip, const Rect& bounds) {
+    for (std::size_t i = batchCount; i-- > 0;) {
+        Batch& batch = batches[i];
+        if (batch.texture == part.texture && batch.shader == part.shader && batch.clip == clip) {
+            batch.bounds = batch.bounds.Union(bounds);
+            return batch;
+        }
+        if (batch.bounds.Overlaps(bounds)) break;
+    }
+    if (batchCount == batches.size()) batches.emplace_back();
+    Batch& batch = batches[batchCount++];
+    batch.texture = part.texture;
+    batch.shader = part.shader;
+    batch.clip = clip;
+    batch.bounds = bounds;
+    batch.vertices.clear();
+    batch.outlines.clear();
+    return batch;
+}
+
+}  // namespace tuppo

@@ -1,0 +1,89 @@
+#include "engine/render/Sprite.h"
+
+#include <map>
+#include <mutex>
+
+#include "engine/base/Log.h"
+#include "engine/base/Resources.h"
+
+namespace tuppo {
+
+struct Sprite::Data {
+    std::string name;
+    Vec2 size{};
+    std::optional<Insets> slice;
+    bool isPackaged = false;
+
+    std::mutex mutex;
+    /// Kept for good for a picture from outside; for a packaged one, only from Preload to its use.
+    std::shared_ptr<const Bitmap> pixels;
+};
+
+namespace {
+
+std::shared_ptr<const Bitmap> Premultiplied(Bitmap bitmap) {
+    bitmap.Premultiply();
+    return std::make_shared<const Bitmap>(std::move(bitmap));
+}
+
+std::shared_ptr<const Bitmap> ReadPackaged(const std::string& path) {
+    auto bitmap = Bitmap::Decode(Resources::Read(path).value_or(""));
+    if (!bitmap) Log::Error("The picture {} cannot be read", path);
+    return Premultiplied(bitmap ? std::move(*bitmap) : Bitmap({1, 1}));
+}
+
+}  // namespace
+
+bool Sprite::Exists(std::string_view path) {
+    const ResourceEntry* entry = Resources::Find(path);
+    return entry && entry->size.size() == 2;
+}
+
+Sprite Sprite::Load(std::string_view path) {
+    static std::map<std::string, Sprite, std::less<>> loaded;
+    if (const auto found = loaded.find(path); found != loaded.end()) return found->second;
+    if (!Exists(path)) {
+        Log::Error("Missing picture: {}", path);
+        return {};
+    }
+    const ResourceEntry& entry = *Resources::Find(path);
+    auto data = std::make_shared<Data>();
+    data->name = path;
+    data->size = {entry.size[0], entry.size[1]};
+    data->isPackaged = true;
+    if (entry.slice.size() == 4) data->slice = Insets{entry.slice[0], entry.slice[1], entry.slice[2], entry.slice[3]};
+    return loaded[std::string(path)] = Sprite(std::move(data));
+}
+
+Sprite Sprite::FromBitmap(Bitmap bitmap, std::string name) {
+    auto data = std::make_shared<Data>();
+    data->name = std::move(name);
+    data->size = bitmap.size;
+    data->pixels = Premultiplied(std::move(bitmap));
+    return Sprite(std::move(data));
+}
+
+const std::string& Sprite::Name() const {
+    static const std::string none;
+    return data ? data->name : none;
+}
+
+Vec2 Sprite::Size() const { return data ? data->size : Vec2(); }
+
+std::optional<Insets> Sprite::Slice() const { return data ? data->slice : std::nullopt; }
+
+void Sprite::Preload() const {
+    if (!data) return;
+    const std::scoped_lock lock(data->mutex);
+    if (!data->pixels) data->pixels = ReadPackaged(data->name);
+}
+
+Bitmap Sprite::Rasterise(Pixels size) const {
+    std::unique_lock lock(data->mutex);
+    std::shared_ptr<const Bitmap> pixels = data->isPackaged ? std::move(data->pixels) : data->pixels;
+    lock.unlock();
+    if (!pixels) pixels = ReadPackaged(data->name);
+    return pixels->Resized(glm::clamp(size, Pixels(1), pixels->size));
+}
+
+}  // namespace tuppo

@@ -1,0 +1,156 @@
+#include "engine/render/TextureCache.h"
+
+#include <algorithm>
+#include <atomic>
+#include <cmath>
+#include <ranges>
+#include <thread>
+
+#include "engine/scene/Canvas.h"
+
+namespace tuppo {
+namespace {
+
+constexpr int kPageSide = 2048;
+constexpr std::size_t kMaxPages = 2;
+constexpr int kMargin = 1;
+/// Larger pictures get a texture of their own.
+constexpr int kMaxPackedArea = 400 * 400;
+constexpr std::size_t kMaxUnusedBytes = 12 << 20;
+constexpr unsigned kMaxDecoders = 8;
+
+std::uint64_t lastGeneration = 0;
+
+Bitmap Rasterise(const Sprite& sprite, int level) {
+    return sprite.Rasterise(glm::ceil(sprite.Size() * std::ldexp(Canvas::PixelsPerUnit(), level) - 0.01F));
+}
+
+}  // namespace
+
+TextureCache::TextureCache(GraphicsDevice& device) : device(device) {}
+
+TextureCache::~TextureCache() { Clear(); }
+
+// Pictures are kept at the screen's resolution times a power of two. Filtering never has to shrink one by
+// more than half, which it does well, and a node that changes its size does not load it again each frame.
+TextureCache::PictureKey TextureCache::KeyOf(const PictureRequest& request) {
+    constexpr float kToleratedBlur = 1.05F;
+    const float level = std::ceil(std::log2(std::max(request.scale, 1 / 32.F) / kToleratedBlur));
+    return {request.sprite, static_cast<int>(std::min(level, 2.F))};
+}
+
+void TextureCache::Prepare(const std::vector<PictureRequest>& requests) {
+    std::vector<PictureKey> missing;
+    for (const PictureRequest& request : requests) {
+        const PictureKey key = KeyOf(request);
+        if (!pictures.contains(key) && std::ranges::count(missing, key) == 0) missing.push_back(key);
+    }
+    std::vector<Bitmap> bitmaps(missing.size());
+    std::atomic<std::size_t> next = 0;
+    const auto decode = [&] {
+        for (std::size_t i = next++; i < missing.size(); i = next++) bitmaps[i] = Rasterise(missing[i].first, missing[i].second);
+    };
+    {
+        std::vector<std::jthread> decoders;
+        while (decoders.size() + 1 < std::min<std::size_t>(missing.size(), kMaxDecoders)) decoders.emplace_back(decode);
+        decode();
+    }
+    for (std::size_t i = 0; i < missing.size(); ++i) pictures[missing[i]] = Store(bitmaps[i]);
+}
+
+TextureRegion TextureCache::Picture(const PictureRequest& request) {
+    const PictureKey key = KeyOf(request);
+    if (!pictures.contains(key)) Prepare({request});
+    return pictures.at(key);
+}
+
+const GlyphRegion& TextureCache::Glyph(const GlyphKey& key) {
+    const auto [entry, isNew] = glyphs.try_emplace(key);
+    if (isNew) {
+        const RenderedGlyph glyph = Fonts::Render(key);
+        if (!glyph.bitmap.pixels.empty()) entry->second = {Store(glyph.bitmap), {glyph.bottomLeft, glyph.bottomLeft + glyph.bitmap.size}};
+    }
+    return entry->second;
+}
+
+TextureRegion TextureCache::White() {
+    if (!white) {
+        Bitmap patch({4, 4});
+        std::ranges::fill(patch.pixels, 0xFFFFFFFF);
+        white = Store(patch);
+        white->uv = {white->uv.Center(), white->uv.Center()};
+    }
+    return *white;
+}
+
+TextureRegion TextureCache::Store(const Bitmap& bitmap) {
+    if (bitmap.size.x * bitmap.size.y > kMaxPackedArea || std::max(bitmap.size.x, bitmap.size.y) > kPageSide * 3 / 4) {
+        const TextureId texture = device.CreateTexture(bitmap.size);
+        device.Upload(texture, {0, 0}, bitmap);
+        ownTextures[texture] = {bitmap.pixels.size() * 4, Canvas::Drawing()};
+        return {texture, {{0, 1}, {1, 0}}};
+    }
+    const Bitmap padded = bitmap.Padded(kMargin);
+    Shelf& shelf = ShelfFor(padded.size);
+    device.Upload(shelf.page, shelf.next, padded);
+    const Vec2 topLeft = Vec2(shelf.next + kMargin) / float{kPageSide};
+    const Vec2 bottomRight = topLeft + Vec2(bitmap.size) / float{kPageSide};
+    shelf.next.x += padded.size.x;
+    return {shelf.page, {{topLeft.x, bottomRight.y}, {bottomRight.x, topLeft.y}}};
+}
+
+TextureCache::Shelf& TextureCache::ShelfFor(Pixels size) {
+    constexpr int kHeightStep = 16;
+    const int height = (size.y + kHeightStep - 1) / kHeightStep * kHeightStep;
+    for (Shelf& shelf : shelves) {
+        const bool isSnug = shelf.height >= height && shelf.height <= height * 3 / 2;
+        if (isSnug && shelf.next.x + size.x <= kPageSide) return shelf;
+    }
+    if (pages.empty() || nextShelfTop + height > kPageSide) {
+        pages.push_back(device.CreateTexture({kPageSide, kPageSide}));
+        nextShelfTop = 0;
+    }
+    shelves.push_back({pages.back(), {0, nextShelfTop}, height});
+    nextShelfTop += height;
+    return shelves.back();
+}
+
+void TextureCache::BeginDrawing() {
+    if (pixelsPerUnit != Canvas::PixelsPerUnit() || pages.size() > kMaxPages) Clear();
+    pixelsPerUnit = Canvas::PixelsPerUnit();
+    DropUnusedPictures();
+}
+
+void TextureCache::MarkUsed(TextureId texture) {
+    if (const auto own = ownTextures.find(texture); own != ownTextures.end()) own->second.lastDrawing = Canvas::Drawing();
+}
+
+void TextureCache::DropUnusedPictures() {
+    std::multimap<std::uint64_t, TextureId, std::greater<>> newestFirst;
+    for (const auto& [texture, own] : ownTextures) {
+        if (own.lastDrawing != Canvas::Drawing()) newestFirst.emplace(own.lastDrawing, texture);
+    }
+    std::size_t bytes = 0;
+    for (const TextureId texture : newestFirst | std::views::values) {
+        bytes += ownTextures[texture].bytes;
+        if (bytes <= kMaxUnusedBytes) continue;
+        std::erase_if(pictures, [texture](const auto& entry) { return entry.second.texture == texture; });
+        ownTextures.erase(texture);
+        device.DeleteTexture(texture);
+        generation = ++lastGeneration;
+    }
+}
+
+void TextureCache::Clear() {
+    for (const TextureId page : pages) device.DeleteTexture(page);
+    for (const auto& [texture, own] : ownTextures) device.DeleteTexture(texture);
+    pages.clear();
+    shelves.clear();
+    ownTextures.clear();
+    pictures.clear();
+    glyphs.clear();
+    white.reset();
+    generation = ++lastGeneration;
+}
+
+}  // namespace tuppo

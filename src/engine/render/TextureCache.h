@@ -1,0 +1,77 @@
+#pragma once
+
+#include <cstdint>
+#include <map>
+#include <vector>
+
+#include "engine/render/GraphicsDevice.h"
+#include "engine/render/Sprite.h"
+#include "engine/text/Fonts.h"
+
+namespace tuppo {
+
+/// A picture as it is needed on screen.
+struct PictureRequest {
+    Sprite sprite;
+    /// The size it is shown at, as a multiple of its native size.
+    float scale = 1;
+};
+
+/// A rendered glyph; `box` is in pixels from the pen, y up.
+struct GlyphRegion {
+    TextureRegion region;
+    Rect box;
+};
+
+/// Keeps pictures and glyphs on the device at the resolution they are shown at, the small ones packed
+/// into shared atlases so that they batch.
+class TextureCache {
+public:
+    explicit TextureCache(GraphicsDevice& device);
+    ~TextureCache();
+
+    /// Loads those of the pictures that are missing, side by side on several threads.
+    void Prepare(const std::vector<PictureRequest>& requests);
+    TextureRegion Picture(const PictureRequest& request);
+    const GlyphRegion& Glyph(const GlyphKey& key);
+    /// A spot of plain white.
+    TextureRegion White();
+
+    /// Call before a drawing: drops what has become stale or too much.
+    void BeginDrawing();
+    /// Spares a texture from being dropped as unused.
+    void MarkUsed(TextureId texture);
+    /// Changes whenever a region handed out before has become invalid.
+    std::uint64_t Generation() const { return generation; }
+
+private:
+    using PictureKey = std::pair<Sprite, int>;
+    struct Shelf {
+        TextureId page;
+        Pixels next;
+        int height;
+    };
+    struct OwnTexture {
+        std::size_t bytes;
+        std::uint64_t lastDrawing;
+    };
+
+    static PictureKey KeyOf(const PictureRequest& request);
+    TextureRegion Store(const Bitmap& bitmap);
+    Shelf& ShelfFor(Pixels size);
+    void DropUnusedPictures();
+    void Clear();
+
+    GraphicsDevice& device;
+    std::map<PictureKey, TextureRegion> pictures;
+    std::map<GlyphKey, GlyphRegion> glyphs;
+    std::optional<TextureRegion> white;
+    std::vector<TextureId> pages;
+    std::vector<Shelf> shelves;
+    int nextShelfTop = 0;
+    std::map<TextureId, OwnTexture> ownTextures;
+    float pixelsPerUnit = 0;
+    std::uint64_t generation = 0;
+};
+
+}  // namespace tuppo

@@ -1,0 +1,149 @@
+#include "engine/text/TextLayout.h"
+
+#include <thai/thwbrk.h>
+
+#include <algorithm>
+#include <limits>
+
+namespace tuppo {
+namespace {
+
+constexpr float kUnlimited = std::numeric_limits<float>::max();
+/// Keeps a box that was sized to its text from failing it by rounding.
+constexpr float kSlackEms = 0.02F;
+constexpr float kShrinkStep = 0.95F;
+constexpr float kEllipsisEms = 0.8F;
+/// How far the baseline lies below a line's middle, so that capitals look centred.
+constexpr float kBaselineEms = 0.35F;
+
+bool IsThai(char32_t character) { return character >= 0xE00 && character <= 0xE7F; }
+
+/// Kana and ideographs, between any two of which a line may end. Korean breaks at spaces.
+bool IsIdeographic(char32_t character) { return character >= 0x3040 && character <= 0x9FFF; }
+
+/// Thai has no spaces between its words, so a dictionary finds them.
+std::vector<int> ThaiWordStarts(const std::u32string& characters) {
+    static ThBrk* const dictionary = th_brk_new(nullptr);
+    const std::wstring wide(characters.begin(), characters.end());
+    std::vector<int> starts(wide.size());
+    starts.resize(th_brk_wc_find_breaks(dictionary, wide.c_str(), starts.data(), starts.size()));
+    return starts;
+}
+
+float TotalAdvance(const std::vector<ShapedGlyph>& glyphs) {
+    float ems = 0;
+    for (const ShapedGlyph& glyph : glyphs) ems += glyph.advance;
+    return ems;
+}
+
+/// The first line needs one em; each further one, a line height.
+std::size_t LinesThatFit(const TextFormat& format, float heightEms) {
+    return 1 + static_cast<std::size_t>(std::max(0.F, (heightEms + kSlackEms - 1) / format.lineHeight));
+}
+
+}  // namespace
+
+TextLayout::TextLayout(StyledText styled) : text(std::move(styled)), advances(text.characters.size()) {
+    std::u32string& characters = text.characters;
+    std::ranges::replace_if(characters, [](char32_t each) { return each < U' ' && each != U'\n'; }, U' ');
+    for (std::size_t begin = 0; begin < characters.size();) {
+        const std::size_t end = std::min(characters.find(U'\n', begin), characters.size());
+        for (const ShapedGlyph& glyph : Fonts::Shape(std::u32string_view(characters).substr(begin, end - begin))) {
+            advances[begin + glyph.cluster] += glyph.advance;
+        }
+        begin = end + 1;
+    }
+    FindBreaks();
+}
+
+void TextLayout::FindBreaks() {
+    const std::u32string& characters = text.characters;
+    canBreakBefore.resize(characters.size());
+    for (std::size_t i = 1; i < characters.size(); ++i) {
+        canBreakBefore[i] = characters[i] != U' ' && (characters[i - 1] == U' ' || IsIdeographic(characters[i]));
+    }
+    if (std::ranges::none_of(characters, IsThai)) return;
+    for (const std::size_t start : ThaiWordStarts(characters)) {
+        if (start < characters.size() && IsThai(characters[start])) canBreakBefore[start] = true;
+    }
+}
+
+TextLayout::Line TextLayout::TakeLine(std::size_t begin, float maxEms) const {
+    Line line{begin, begin};
+    std::optional<Line> atLastBreak;
+    float pen = 0;
+    for (std::size_t i = begin; i < text.characters.size() && text.characters[i] != U'\n'; ++i) {
+        if (i > begin && canBreakBefore[i]) atLastBreak = line;
+        pen += advances[i];
+        const bool isSpace = text.characters[i] == U' ';
+        if (i > begin && !isSpace && advances[i] > 0 && pen > maxEms + kSlackEms) {
+            line.splitsWord = true;
+            return atLastBreak.value_or(line);
+        }
+        line.end = i + 1;
+        if (!isSpace || maxEms == kUnlimited) line.ems = pen;
+    }
+    return line;
+}
+
+std::vector<TextLayout::Line> TextLayout::BreakLines(const TextFormat& format, float maxEms) const {
+    std::vector<Line> lines;
+    for (std::size_t begin = 0; begin < text.characters.size();) {
+        lines.push_back(TakeLine(begin, format.wraps ? maxEms : kUnlimited));
+        begin = lines.back().end;
+        if (text.characters[begin] == U'\n') ++begin;
+    }
+    return lines;
+}
+
+Vec2 TextLayout::Measure(const TextFormat& format, float maxWidth) const {
+    const std::vector<Line> lines = BreakLines(format, maxWidth / format.fontSize);
+    float widest = 0;
+    for (const Line& line : lines) widest = std::max(widest, line.ems);
+    return Vec2(widest, static_cast<float>(lines.size()) * format.lineHeight) * format.fontSize;
+}
+
+std::u32string TextLayout::WithEllipsis(const Line& line, float maxEms) const {
+    std::size_t end = line.begin;
+    for (float pen = kEllipsisEms; end < line.end && pen + advances[end] <= maxEms; ++end) pen += advances[end];
+    return text.characters.substr(line.begin, end - line.begin) + U'…';
+}
+
+ArrangedText TextLayout::Arrange(const TextFormat& format, const Rect& box) const {
+    ArrangedText result{format.fontSize};
+    const auto room = [&] { return box.Size() / result.fontSize; };
+    const auto isTooWide = [&](const Line& line) { return line.ems > room().x + kSlackEms; };
+    std::vector<Line> lines = BreakLines(format, room().x);
+    const auto fits = [&] {
+        return lines.size() <= LinesThatFit(format, room().y) && room().y + kSlackEms >= 1 &&
+               std::ranges::none_of(lines, [&](const Line& line) { return line.splitsWord || isTooWide(line); });
+    };
+    while (!format.overflows && !fits() && result.fontSize * kShrinkStep >= format.fontSize * format.smallestScale) {
+        result.fontSize *= kShrinkStep;
+        lines = BreakLines(format, room().x);
+    }
+
+    const std::size_t shown = format.overflows ? lines.size() : std::min(lines.size(), LinesThatFit(format, room().y));
+    const float lineHeight = format.lineHeight * result.fontSize;
+    const float blockHeight = lineHeight * static_cast<float>(shown);
+    float baseline = box.min.y + (box.Size().y - blockHeight) * format.alignment.y + blockHeight - lineHeight / 2 -
+                     kBaselineEms * result.fontSize;
+    for (std::size_t i = 0; i < shown; ++i, baseline -= lineHeight) {
+        const Line& line = lines[i];
+        const bool isCut = !format.overflows && (isTooWide(line) || (i + 1 == shown && shown < lines.size()));
+        result.isCut |= isCut;
+        std::u32string characters = isCut ? WithEllipsis(line, room().x) : text.characters.substr(line.begin, line.end - line.begin);
+        while (format.wraps && characters.ends_with(U' ')) characters.pop_back();
+
+        const std::vector<ShapedGlyph> glyphs = Fonts::Shape(characters);
+        float pen = box.min.x + (box.Size().x - TotalAdvance(glyphs) * result.fontSize) * format.alignment.x;
+        for (const ShapedGlyph& glyph : glyphs) {
+            const std::size_t character = std::min(line.begin + glyph.cluster, text.colors.size() - 1);
+            result.glyphs.push_back({glyph, {pen, baseline}, text.colors[character]});
+            pen += glyph.advance * result.fontSize;
+        }
+    }
+    return result;
+}
+
+}  // namespace tuppo

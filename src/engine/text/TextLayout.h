@@ -1,0 +1,65 @@
+#pragma once
+
+#include <vector>
+
+#include "engine/text/Fonts.h"
+#include "engine/text/StyledText.h"
+
+namespace tuppo {
+
+/// How a text takes the room in its box.
+struct TextFormat {
+    float fontSize = 30;
+    /// A text that does not fit shrinks down to this share of its size, and is then cut with an ellipsis.
+    float smallestScale = 0.6F;
+    /// From line to line, in ems.
+    float lineHeight = 1.28F;
+    /// From (0, 0), bottom left, to (1, 1), top right.
+    Vec2 alignment{0.5F};
+    bool wraps = true;
+    /// Neither shrinks nor is cut, but runs over the box.
+    bool overflows = false;
+};
+
+struct PlacedGlyph {
+    ShapedGlyph shaped;
+    /// On the baseline, in the box's plane.
+    Vec2 pen{};
+    std::optional<Color> color;
+};
+
+struct ArrangedText {
+    float fontSize = 0;
+    bool isCut = false;
+    std::vector<PlacedGlyph> glyphs;
+};
+
+/// Breaks one text into lines and places its glyphs. Lengths are in canvas units.
+class TextLayout {
+public:
+    explicit TextLayout(StyledText text);
+
+    /// The size the text asks for, at its full font size, when its lines may be this wide.
+    Vec2 Measure(const TextFormat& format, float maxWidth) const;
+    ArrangedText Arrange(const TextFormat& format, const Rect& box) const;
+
+private:
+    struct Line {
+        std::size_t begin = 0;
+        std::size_t end = 0;
+        float ems = 0;
+        bool splitsWord = false;
+    };
+
+    void FindBreaks();
+    std::vector<Line> BreakLines(const TextFormat& format, float maxEms) const;
+    Line TakeLine(std::size_t begin, float maxEms) const;
+    std::u32string WithEllipsis(const Line& line, float maxEms) const;
+
+    StyledText text;
+    /// By character, in ems; 0 for one that belongs to the glyph before it.
+    std::vector<float> advances;
+    std::vector<bool> canBreakBefore;
+};
+
+}  // namespace tuppo

@@ -1,0 +1,111 @@
+#include "engine/ui/InputField.h"
+
+#include <algorithm>
+
+#include "engine/base/Strings.h"
+#include "engine/template/Attributes.h"
+#include "engine/template/ComponentRegistry.h"
+#include "engine/ui/Input.h"
+#include "engine/ui/Text.h"
+
+namespace tuppo {
+namespace {
+
+constexpr double kBlinkSeconds = 0.5;
+
+Handle<InputField> focused;
+
+}  // namespace
+
+REGISTER_COMPONENT(InputField)
+
+InputField* InputField::Focused() { return focused.Get(); }
+
+void InputField::Configure(const Attributes& attributes) { maxLength = attributes.GetInt("maxLength", static_cast<int>(maxLength)); }
+
+void InputField::OnCreate() {
+    label = &Part<Text>("text");
+    placeholder = &Part("placeholder");
+    caret = &Part("caret");
+    GetNode().SetTapTarget(true);
+    Refresh();
+}
+
+std::string InputField::GetText() const { return EncodeUtf8(text); }
+
+void InputField::SetText(std::string_view value) {
+    text.clear();
+    caretIndex = 0;
+    Insert(value);
+}
+
+void InputField::Insert(std::string_view typed) {
+    composition.clear();
+    for (const char32_t character : DecodeUtf8(typed)) {
+        if (character >= U' ' && character != U'\x7F' && text.size() < maxLength) text.insert(caretIndex++, 1, character);
+    }
+    Refresh();
+}
+
+void InputField::SetComposition(std::string_view pending) {
+    composition = DecodeUtf8(pending);
+    Refresh();
+}
+
+void InputField::PressKey(Key key) {
+    // While an input method composes, these keys are its own.
+    if (!composition.empty()) return;
+    switch (key) {
+        case Key::Left: caretIndex -= std::min<std::size_t>(caretIndex, 1); break;
+        case Key::Right: caretIndex = std::min(caretIndex + 1, text.size()); break;
+        case Key::Home: caretIndex = 0; break;
+        case Key::End: caretIndex = text.size(); break;
+        case Key::Backspace:
+            if (caretIndex > 0) text.erase(--caretIndex, 1);
+            break;
+        case Key::Delete: text.erase(caretIndex, 1); break;
+        case Key::Enter: return EndEdit();
+    }
+    Refresh();
+}
+
+void InputField::OnPress() {
+    focused = this;
+    const float x = label->GetNode().WorldTransform().Inverse().value_or(Affine()).Apply(Input::PointerPosition()).x;
+    caretIndex = 0;
+    for (std::size_t i = 1; i <= text.size(); ++i) {
+        if (std::abs(CaretX(i) - x) < std::abs(CaretX(caretIndex) - x)) caretIndex = i;
+    }
+    Refresh();
+}
+
+void InputField::EndEdit() {
+    if (Focused() != this) return;
+    focused = {};
+    Insert(EncodeUtf8(composition));
+    onEndEdit.Raise(GetText());
+}
+
+float InputField::CaretX(std::size_t index) const {
+    const ArrangedText arranged = label->Arrange();
+    const Rect box = label->GetNode().LocalRect();
+    float x = std::lerp(box.min.x, box.max.x, label->Format().alignment.x);
+    for (const PlacedGlyph& glyph : arranged.glyphs) {
+        if (glyph.shaped.cluster == index) return glyph.pen.x;
+        if (glyph.shaped.cluster < index) x = glyph.pen.x + glyph.shaped.advance * arranged.fontSize;
+    }
+    return x;
+}
+
+void InputField::Refresh() {
+    const bool hasKeyboard = Focused() == this;
+    label->SetText(EncodeUtf8(std::u32string(text).insert(caretIndex, composition)));
+    placeholder->SetActive(text.empty() && !hasKeyboard);
+    caret->SetActive(hasKeyboard);
+    blinking.Stop();
+    if (!hasKeyboard) return;
+    caret->SetLocalPosition({CaretX(caretIndex + composition.size()), caret->LocalPosition().y});
+    blinking = Timer::Every(*this, kBlinkSeconds, [this] { caret->SetActive(!caret->IsActive()); });
+}
+
+}  // namespace tuppo

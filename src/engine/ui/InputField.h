@@ -1,0 +1,55 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "engine/base/Subject.h"
+#include "engine/ui/Control.h"
+
+namespace tuppo {
+
+class Text;
+
+/// One line of text that the player edits. Below its node are "text", "placeholder" and "caret".
+class InputField : public Control {
+public:
+    enum class Key { Left, Right, Home, End, Backspace, Delete, Enter };
+
+    /// The field that has the keyboard, or null.
+    static InputField* Focused();
+
+    std::string GetText() const;
+    void SetText(std::string_view value);
+
+    /// Typed or pasted text goes in at the caret, without its control characters.
+    void Insert(std::string_view typed);
+    /// What an input method is still composing is shown at the caret, but is not yet part of the text.
+    void SetComposition(std::string_view pending);
+    void PressKey(Key key);
+    /// Gives up the keyboard and raises onEndEdit.
+    void EndEdit();
+
+    /// On Enter, on a press elsewhere, and when the field is hidden while it has the keyboard.
+    Subject<std::string> onEndEdit;
+
+    void OnPress() override;
+    void Configure(const Attributes& attributes) override;
+
+private:
+    void OnCreate() override;
+    void OnDisable() override { EndEdit(); }
+    void Refresh();
+    /// Where the caret stands before that character of the shown text, in the text node's plane.
+    float CaretX(std::size_t index) const;
+
+    Text* label = nullptr;
+    Node* placeholder = nullptr;
+    Node* caret = nullptr;
+    std::u32string text;
+    std::u32string composition;
+    std::size_t caretIndex = 0;
+    std::size_t maxLength = 64;
+    TaskHandle blinking;
+};
+
+}  // namespace tuppo

@@ -25,11 +25,15 @@ constexpr double kPaceAllowance = 0.98;
 
 double frameSeconds = 1.0 / 60;
 
-double SecondsUntil(double frameTime) { return frameTime - std::chrono::duration<double>(Clock::Elapsed()).count(); }
+double SecondsUntil(double frameTime) {
+    return frameTime - std::chrono::duration<double>(Clock::Elapsed()).count();
+}
 
 }  // namespace
 
-void Engine::SetTargetFrameRate(int framesPerSecond) { frameSeconds = 1.0 / framesPerSecond; }
+void Engine::SetTargetFrameRate(int framesPerSecond) {
+    frameSeconds = 1.0 / framesPerSecond;
+}
 
 void Engine::Run(Window& window) {
     GlDevice device;
@@ -45,13 +49,16 @@ void Engine::Run(Window& window) {
         // Looking for a sound device can take a while, and the player should see something meanwhile.
         if (isFirstFrame && !Audio::Open()) Log::Warning("There is no sound device; the game runs silent.");
 
-        std::this_thread::sleep_for(std::chrono::duration<double>(SecondsUntil(Clock::FrameTime() + frameSeconds * kPaceAllowance)));
+        std::this_thread::sleep_for(
+            std::chrono::duration<double>(SecondsUntil(Clock::FrameTime() + frameSeconds * kPaceAllowance)));
         const std::optional<double> due = NextDue();
         window.WaitForEvents(due ? std::min(SecondsUntil(*due), kLongestSleep) : kLongestSleep);
     }
 }
 
-void Engine::BeginFrame() { Clock::BeginFrame(); }
+void Engine::BeginFrame() {
+    Clock::BeginFrame();
+}
 
 void Engine::FinishFrame() {
     Worker::RunDue();

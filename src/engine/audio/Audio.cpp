@@ -35,7 +35,9 @@ bool isOpen = false;
 AudioClip musicClip;
 std::unique_ptr<Mix_Music, decltype(&Mix_FreeMusic)> music{nullptr, Mix_FreeMusic};
 
-int MixerVolume(float volume) { return static_cast<int>(volume * MIX_MAX_VOLUME); }
+int MixerVolume(float volume) {
+    return static_cast<int>(volume * MIX_MAX_VOLUME);
+}
 
 }  // namespace
 
@@ -51,10 +53,13 @@ AudioClip AudioClip::FromBytes(std::string bytes, std::string name) {
     return clip;
 }
 
-bool AudioClip::IsPlayable() const { return data && isOpen && data->Samples(); }
+bool AudioClip::IsPlayable() const {
+    return data && isOpen && data->Samples();
+}
 
 bool Audio::Open() {
-    isOpen = SDL_InitSubSystem(SDL_INIT_AUDIO) == 0 && Mix_OpenAudio(kSampleRate, MIX_DEFAULT_FORMAT, 2, kBufferSamples) == 0;
+    isOpen = SDL_InitSubSystem(SDL_INIT_AUDIO) == 0 &&
+             Mix_OpenAudio(kSampleRate, MIX_DEFAULT_FORMAT, 2, kBufferSamples) == 0;
     if (isOpen) Mix_AllocateChannels(kEffectChannels);
     return isOpen;
 }
@@ -86,7 +91,8 @@ void Audio::PlayMusic(const AudioClip& clip, float volume) {
     if (!isOpen) return;
     music.reset(Mix_LoadMUS_RW(clip.data->OpenStream(), SDL_TRUE));
     Mix_VolumeMusic(MixerVolume(volume));
-    if (Mix_PlayMusic(music.get(), -1) != 0) Log::Error("Cannot play {}: {}", clip.data->name, Mix_GetError());
+    if (Mix_PlayMusic(music.get(), -1) != 0)
+        Log::Error("Cannot play {}: {}", clip.data->name, Mix_GetError());
 }
 
 void Audio::StopMusic() {
@@ -94,6 +100,8 @@ void Audio::StopMusic() {
     musicClip = {};
 }
 
-std::string Audio::CurrentMusic() { return musicClip ? musicClip.data->name : ""; }
+std::string Audio::CurrentMusic() {
+    return musicClip ? musicClip.data->name : "";
+}
 
 }  // namespace tuppo

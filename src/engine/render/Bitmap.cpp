@@ -14,9 +14,10 @@ using Surface = std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)>;
 
 /// SDL's view of a bitmap's own memory.
 Surface View(const Bitmap& bitmap) {
-    return {SDL_CreateRGBSurfaceWithFormatFrom(const_cast<std::uint32_t*>(bitmap.pixels.data()), bitmap.size.x,
-                                               bitmap.size.y, 32, bitmap.size.x * 4, SDL_PIXELFORMAT_RGBA32),
-            SDL_FreeSurface};
+    return {
+        SDL_CreateRGBSurfaceWithFormatFrom(const_cast<std::uint32_t*>(bitmap.pixels.data()), bitmap.size.x,
+                                           bitmap.size.y, 32, bitmap.size.x * 4, SDL_PIXELFORMAT_RGBA32),
+        SDL_FreeSurface};
 }
 
 void StartCodecs() {
@@ -26,11 +27,14 @@ void StartCodecs() {
 
 std::uint32_t BigEndian(std::string_view bytes, std::size_t at, std::size_t count) {
     std::uint32_t value = 0;
-    for (const char each : bytes.substr(std::min(at, bytes.size()), count)) value = value << 8 | static_cast<unsigned char>(each);
+    for (const char each : bytes.substr(std::min(at, bytes.size()), count))
+        value = value << 8 | static_cast<unsigned char>(each);
     return value;
 }
 
-bool IsPng(std::string_view bytes) { return bytes.starts_with("\x89PNG\r\n\x1A\n"); }
+bool IsPng(std::string_view bytes) {
+    return bytes.starts_with("\x89PNG\r\n\x1A\n");
+}
 
 /// The longer side that the file's header declares; 0 when it is neither PNG nor JPEG.
 std::uint32_t DeclaredSide(std::string_view bytes) {
@@ -41,8 +45,10 @@ std::uint32_t DeclaredSide(std::string_view bytes) {
     if (!bytes.starts_with("\xFF\xD8")) return 0;
     for (std::size_t at = 2; BigEndian(bytes, at, 1) == 0xFF; at += 2 + BigEndian(bytes, at + 2, 2)) {
         const std::uint32_t marker = BigEndian(bytes, at + 1, 1);
-        if (marker >= 0xC0 && marker <= 0xC2) return std::max(BigEndian(bytes, at + 5, 2), BigEndian(bytes, at + 7, 2));
-        const bool isTableOrNote = marker == 0xC4 || marker == 0xDB || marker == 0xDD || (marker >= 0xE0 && marker <= 0xFE);
+        if (marker >= 0xC0 && marker <= 0xC2)
+            return std::max(BigEndian(bytes, at + 5, 2), BigEndian(bytes, at + 7, 2));
+        const bool isTableOrNote =
+            marker == 0xC4 || marker == 0xDB || marker == 0xDD || (marker >= 0xE0 && marker <= 0xFE);
         if (!isTableOrNote) break;
     }
     return 0;
@@ -62,7 +68,8 @@ std::optional<Bitmap> Bitmap::Decode(std::string_view bytes) {
     StartCodecs();
     const std::unique_ptr<SDL_RWops, decltype(&SDL_RWclose)> stream(
         SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())), SDL_RWclose);
-    Surface loaded(IsPng(bytes) ? IMG_LoadPNG_RW(stream.get()) : IMG_LoadJPG_RW(stream.get()), SDL_FreeSurface);
+    Surface loaded(IsPng(bytes) ? IMG_LoadPNG_RW(stream.get()) : IMG_LoadJPG_RW(stream.get()),
+                   SDL_FreeSurface);
     if (!loaded) return std::nullopt;
 
     Bitmap bitmap({loaded->w, loaded->h});
@@ -77,7 +84,8 @@ std::string Bitmap::EncodePng() const {
     SDL_RWops stream{};
     stream.hidden.unknown.data1 = &bytes;
     stream.write = [](SDL_RWops* self, const void* data, std::size_t itemSize, std::size_t count) {
-        static_cast<std::string*>(self->hidden.unknown.data1)->append(static_cast<const char*>(data), itemSize * count);
+        static_cast<std::string*>(self->hidden.unknown.data1)
+            ->append(static_cast<const char*>(data), itemSize * count);
         return count;
     };
     IMG_SavePNG_RW(View(*this).get(), &stream, 0);
@@ -100,7 +108,8 @@ Bitmap Bitmap::Resized(Pixels newSize) const {
 Bitmap Bitmap::Padded(int margin) const {
     Bitmap result(size + 2 * margin);
     for (std::ptrdiff_t y = 0; y < size.y; ++y) {
-        std::copy_n(pixels.begin() + y * size.x, size.x, result.pixels.begin() + (y + margin) * result.size.x + margin);
+        std::copy_n(pixels.begin() + y * size.x, size.x,
+                    result.pixels.begin() + (y + margin) * result.size.x + margin);
     }
     return result;
 }

@@ -18,7 +18,8 @@ constexpr Color kBarColor = Color::Bytes(0x2B, 0x33, 0x24);
 constexpr std::array kShaderPaths = {"Zub/Plain", "Zub/OutlineEx"};
 
 void AttachStage(GLuint program, GLenum stage, const std::string& source) {
-    const std::array pieces = {"#version 300 es\n", stage == GL_VERTEX_SHADER ? "#define VERTEX\n" : "", source.c_str()};
+    const std::array pieces = {"#version 300 es\n", stage == GL_VERTEX_SHADER ? "#define VERTEX\n" : "",
+                               source.c_str()};
     const GLuint shader = glCreateShader(stage);
     glShaderSource(shader, pieces.size(), pieces.data(), nullptr);
     glCompileShader(shader);
@@ -49,7 +50,8 @@ void Fill(GLuint buffer, const std::vector<Vertex>& vertices) {
 template <class Vertex>
 void Point(Attribute attribute, int count, GLenum type, std::size_t offset) {
     glEnableVertexAttribArray(attribute);
-    glVertexAttribPointer(attribute, count, type, type != GL_FLOAT, sizeof(Vertex), reinterpret_cast<void*>(offset));
+    glVertexAttribPointer(attribute, count, type, type != GL_FLOAT, sizeof(Vertex),
+                          reinterpret_cast<void*>(offset));
 }
 
 /// A rectangle of the canvas as OpenGL counts: x, y from the bottom left, width, height.
@@ -86,10 +88,13 @@ TextureId GlDevice::CreateTexture(Pixels size) {
 
 void GlDevice::Upload(TextureId texture, Pixels topLeft, const Bitmap& bitmap) {
     glBindTexture(GL_TEXTURE_2D, texture);
-    glTexSubImage2D(GL_TEXTURE_2D, 0, topLeft.x, topLeft.y, bitmap.size.x, bitmap.size.y, GL_RGBA, GL_UNSIGNED_BYTE, bitmap.pixels.data());
+    glTexSubImage2D(GL_TEXTURE_2D, 0, topLeft.x, topLeft.y, bitmap.size.x, bitmap.size.y, GL_RGBA,
+                    GL_UNSIGNED_BYTE, bitmap.pixels.data());
 }
 
-void GlDevice::DeleteTexture(TextureId texture) { glDeleteTextures(1, &texture); }
+void GlDevice::DeleteTexture(TextureId texture) {
+    glDeleteTextures(1, &texture);
+}
 
 void GlDevice::Draw(std::span<const Batch> batches) {
     glViewport(0, 0, Canvas::WindowSize().x, Canvas::WindowSize().y);
@@ -137,7 +142,8 @@ Bitmap GlDevice::ReadPixels() {
     Bitmap bitmap(Canvas::WindowSize());
     glReadPixels(0, 0, bitmap.size.x, bitmap.size.y, GL_RGBA, GL_UNSIGNED_BYTE, bitmap.pixels.data());
     const auto row = [&](std::ptrdiff_t y) { return bitmap.pixels.begin() + y * bitmap.size.x; };
-    for (int y = 0; y < bitmap.size.y / 2; ++y) std::swap_ranges(row(y), row(y + 1), row(bitmap.size.y - 1 - y));
+    for (int y = 0; y < bitmap.size.y / 2; ++y)
+        std::swap_ranges(row(y), row(y + 1), row(bitmap.size.y - 1 - y));
     return bitmap;
 }
 

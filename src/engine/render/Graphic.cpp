@@ -25,7 +25,9 @@ bool Graphic::IsStale(const Rect& rect, const TextureCache& textures) const {
     return builtGeneration != textures.Generation() || builtRect != rect;
 }
 
-std::optional<PictureRequest> Graphic::NeededPicture(const Rect&) const { return std::nullopt; }
+std::optional<PictureRequest> Graphic::NeededPicture(const Rect&) const {
+    return std::nullopt;
+}
 
 void Graphic::Rebuild(const Rect& rect, TextureCache& textures) {
     mesh.parts.clear();

@@ -17,7 +17,8 @@ Rect Mesh::Bounds() const {
     if (parts.empty()) return {};
     Rect bounds{Vec2(std::numeric_limits<float>::max()), Vec2(std::numeric_limits<float>::lowest())};
     for (const MeshPart& part : parts) {
-        for (const UIVertex& vertex : part.vertices) bounds = bounds.Union({vertex.position, vertex.position});
+        for (const UIVertex& vertex : part.vertices)
+            bounds = bounds.Union({vertex.position, vertex.position});
     }
     return bounds;
 }

@@ -45,7 +45,8 @@ void Renderer::RebuildStaleMeshes() {
     for (const PlacedNode& placed : graphics) {
         if (!placed.graphic->IsStale(placed.rect, textures)) continue;
         stale.push_back(&placed);
-        if (auto picture = placed.graphic->NeededPicture(placed.rect)) pictures.push_back(std::move(*picture));
+        if (auto picture = placed.graphic->NeededPicture(placed.rect))
+            pictures.push_back(std::move(*picture));
     }
     textures.Prepare(pictures);
     for (const PlacedNode* placed : stale) placed->graphic->Rebuild(placed->rect, textures);
@@ -68,7 +69,8 @@ void Renderer::Add(const PlacedNode& placed) {
             const Color color = vertex.color * placed.color;
             batch.vertices.push_back({transform.Apply(vertex.position), vertex.uv0, Premultiplied(color)});
             if (part.shader != Shader::Outline) continue;
-            const Color outline{vertex.uv3.x, vertex.uv3.y, vertex.tangent.z, vertex.tangent.w * vertex.color.a};
+            const Color outline{vertex.uv3.x, vertex.uv3.y, vertex.tangent.z,
+                                vertex.tangent.w * vertex.color.a};
             batch.outlines.push_back({{vertex.uv1, vertex.uv2}, Premultiplied(outline * placed.color)});
         }
     }

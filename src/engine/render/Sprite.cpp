@@ -51,7 +51,8 @@ Sprite Sprite::Load(std::string_view path) {
     data->name = path;
     data->size = {entry.size[0], entry.size[1]};
     data->isPackaged = true;
-    if (entry.slice.size() == 4) data->slice = Insets{entry.slice[0], entry.slice[1], entry.slice[2], entry.slice[3]};
+    if (entry.slice.size() == 4)
+        data->slice = Insets{entry.slice[0], entry.slice[1], entry.slice[2], entry.slice[3]};
     return loaded[std::string(path)] = Sprite(std::move(data));
 }
 
@@ -68,9 +69,13 @@ const std::string& Sprite::Name() const {
     return data ? data->name : none;
 }
 
-Vec2 Sprite::Size() const { return data ? data->size : Vec2(); }
+Vec2 Sprite::Size() const {
+    return data ? data->size : Vec2();
+}
 
-std::optional<Insets> Sprite::Slice() const { return data ? data->slice : std::nullopt; }
+std::optional<Insets> Sprite::Slice() const {
+    return data ? data->slice : std::nullopt;
+}
 
 void Sprite::Preload() const {
     if (!data) return;

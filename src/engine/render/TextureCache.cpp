@@ -29,7 +29,9 @@ Bitmap Rasterise(const Sprite& sprite, int level) {
 
 TextureCache::TextureCache(GraphicsDevice& device) : device(device) {}
 
-TextureCache::~TextureCache() { Clear(); }
+TextureCache::~TextureCache() {
+    Clear();
+}
 
 // Pictures are kept at the screen's resolution times a power of two. Filtering never has to shrink one by
 // more than half, which it does well, and a node that changes its size does not load it again each frame.
@@ -48,11 +50,13 @@ void TextureCache::Prepare(const std::vector<PictureRequest>& requests) {
     std::vector<Bitmap> bitmaps(missing.size());
     std::atomic<std::size_t> next = 0;
     const auto decode = [&] {
-        for (std::size_t i = next++; i < missing.size(); i = next++) bitmaps[i] = Rasterise(missing[i].first, missing[i].second);
+        for (std::size_t i = next++; i < missing.size(); i = next++)
+            bitmaps[i] = Rasterise(missing[i].first, missing[i].second);
     };
     {
         std::vector<std::jthread> decoders;
-        while (decoders.size() + 1 < std::min<std::size_t>(missing.size(), kMaxDecoders)) decoders.emplace_back(decode);
+        while (decoders.size() + 1 < std::min<std::size_t>(missing.size(), kMaxDecoders))
+            decoders.emplace_back(decode);
         decode();
     }
     for (std::size_t i = 0; i < missing.size(); ++i) pictures[missing[i]] = Store(bitmaps[i]);
@@ -68,7 +72,8 @@ const GlyphRegion& TextureCache::Glyph(const GlyphKey& key) {
     const auto [entry, isNew] = glyphs.try_emplace(key);
     if (isNew) {
         const RenderedGlyph glyph = Fonts::Render(key);
-        if (!glyph.bitmap.pixels.empty()) entry->second = {Store(glyph.bitmap), {glyph.bottomLeft, glyph.bottomLeft + glyph.bitmap.size}};
+        if (!glyph.bitmap.pixels.empty())
+            entry->second = {Store(glyph.bitmap), {glyph.bottomLeft, glyph.bottomLeft + glyph.bitmap.size}};
     }
     return entry->second;
 }
@@ -84,7 +89,8 @@ TextureRegion TextureCache::White() {
 }
 
 TextureRegion TextureCache::Store(const Bitmap& bitmap) {
-    if (bitmap.size.x * bitmap.size.y > kMaxPackedArea || std::max(bitmap.size.x, bitmap.size.y) > kPageSide * 3 / 4) {
+    if (bitmap.size.x * bitmap.size.y > kMaxPackedArea ||
+        std::max(bitmap.size.x, bitmap.size.y) > kPageSide * 3 / 4) {
         const TextureId texture = device.CreateTexture(bitmap.size);
         device.Upload(texture, {0, 0}, bitmap);
         ownTextures[texture] = {bitmap.pixels.size() * 4, Canvas::Drawing()};
@@ -122,7 +128,8 @@ void TextureCache::BeginDrawing() {
 }
 
 void TextureCache::MarkUsed(TextureId texture) {
-    if (const auto own = ownTextures.find(texture); own != ownTextures.end()) own->second.lastDrawing = Canvas::Drawing();
+    if (const auto own = ownTextures.find(texture); own != ownTextures.end())
+        own->second.lastDrawing = Canvas::Drawing();
 }
 
 void TextureCache::DropUnusedPictures() {

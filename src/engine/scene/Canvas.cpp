@@ -10,10 +10,14 @@ Pixels windowSize = screenSize;
 Vec2 size = Canvas::kReferenceResolution;
 float pixelsPerUnit = 1;
 
-float ScaleToFit(Vec2 inner, Vec2 outer) { return std::min(outer.x / inner.x, outer.y / inner.y); }
+float ScaleToFit(Vec2 inner, Vec2 outer) {
+    return std::min(outer.x / inner.x, outer.y / inner.y);
+}
 
 /// Whole pixels, so that text stays sharp beside the bars.
-Vec2 BarSize() { return glm::round((Vec2(windowSize) - size * pixelsPerUnit) * 0.5F); }
+Vec2 BarSize() {
+    return glm::round((Vec2(windowSize) - size * pixelsPerUnit) * 0.5F);
+}
 
 }  // namespace
 
@@ -29,19 +33,29 @@ void Canvas::Resize(Pixels window) {
     MarkDirty();
 }
 
-Vec2 Canvas::Size() { return size; }
+Vec2 Canvas::Size() {
+    return size;
+}
 
-Pixels Canvas::ScreenSize() { return screenSize; }
+Pixels Canvas::ScreenSize() {
+    return screenSize;
+}
 
-Pixels Canvas::WindowSize() { return windowSize; }
+Pixels Canvas::WindowSize() {
+    return windowSize;
+}
 
-float Canvas::PixelsPerUnit() { return pixelsPerUnit; }
+float Canvas::PixelsPerUnit() {
+    return pixelsPerUnit;
+}
 
 Vec2 Canvas::FromWindow(Vec2 pixel) {
     const Vec2 units = (pixel - BarSize()) / pixelsPerUnit;
     return {units.x, size.y - units.y};
 }
 
-Vec2 Canvas::ToWindow(Vec2 point) { return Vec2(point.x, size.y - point.y) * pixelsPerUnit + BarSize(); }
+Vec2 Canvas::ToWindow(Vec2 point) {
+    return Vec2(point.x, size.y - point.y) * pixelsPerUnit + BarSize();
+}
 
 }  // namespace tuppo

@@ -15,7 +15,9 @@ std::vector<Handle<Component>> enlistedComponents;
 
 }  // namespace
 
-Node& Component::Part(std::string_view name) const { return node->Part(name); }
+Node& Component::Part(std::string_view name) const {
+    return node->Part(name);
+}
 
 void Component::SetEnabled(bool value) {
     if (enabled == value) return;
@@ -25,7 +27,9 @@ void Component::SetEnabled(bool value) {
     node->MarkLayoutDirty();
 }
 
-TaskHandle Component::StartTask(Task task) const { return node->StartTask(std::move(task)); }
+TaskHandle Component::StartTask(Task task) const {
+    return node->StartTask(std::move(task));
+}
 
 void Component::SetUpdating(bool value) {
     if (updating == value) return;

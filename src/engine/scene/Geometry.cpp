@@ -14,7 +14,8 @@ Rect Affine::Bounds(const Rect& rect) const {
 }
 
 Affine Affine::operator*(const Affine& inner) const {
-    return {xAxis * inner.xAxis.x + yAxis * inner.xAxis.y, xAxis * inner.yAxis.x + yAxis * inner.yAxis.y, Apply(inner.origin)};
+    return {xAxis * inner.xAxis.x + yAxis * inner.xAxis.y, xAxis * inner.yAxis.x + yAxis * inner.yAxis.y,
+            Apply(inner.origin)};
 }
 
 std::optional<Affine> Affine::Inverse() const {
@@ -29,7 +30,9 @@ std::optional<Affine> Affine::Inverse() const {
 std::optional<Color> Color::Parse(std::string_view text) {
     if (!text.starts_with('#') || (text.size() != 7 && text.size() != 9)) return std::nullopt;
     std::uint32_t bits = 0;
-    if (std::from_chars(text.data() + 1, text.data() + text.size(), bits, 16).ptr != text.data() + text.size()) return std::nullopt;
+    if (std::from_chars(text.data() + 1, text.data() + text.size(), bits, 16).ptr !=
+        text.data() + text.size())
+        return std::nullopt;
     if (text.size() == 7) bits = bits << 8 | 0xFF;
     const auto channel = [bits](int shift) { return static_cast<float>(bits >> shift & 0xFF) / 255; };
     return Color{channel(24), channel(16), channel(8), channel(0)};

@@ -18,11 +18,15 @@ struct Rect {
 
     Vec2 Size() const { return max - min; }
     Vec2 Center() const { return (min + max) * 0.5F; }
-    bool Contains(Vec2 point) const { return point.x >= min.x && point.x <= max.x && point.y >= min.y && point.y <= max.y; }
+    bool Contains(Vec2 point) const {
+        return point.x >= min.x && point.x <= max.x && point.y >= min.y && point.y <= max.y;
+    }
     bool Overlaps(const Rect& other) const {
         return min.x < other.max.x && other.min.x < max.x && min.y < other.max.y && other.min.y < max.y;
     }
-    Rect Intersection(const Rect& other) const { return {glm::max(min, other.min), glm::min(max, other.max)}; }
+    Rect Intersection(const Rect& other) const {
+        return {glm::max(min, other.min), glm::min(max, other.max)};
+    }
     Rect Union(const Rect& other) const { return {glm::min(min, other.min), glm::max(max, other.max)}; }
     bool operator==(const Rect&) const = default;
 };
@@ -42,7 +46,8 @@ struct Affine {
     Vec2 origin{};
 
     Vec2 Apply(Vec2 point) const {
-        return {xAxis.x * point.x + yAxis.x * point.y + origin.x, xAxis.y * point.x + yAxis.y * point.y + origin.y};
+        return {xAxis.x * point.x + yAxis.x * point.y + origin.x,
+                xAxis.y * point.x + yAxis.y * point.y + origin.y};
     }
     /// The smallest rectangle around the mapped one.
     Rect Bounds(const Rect& rect) const;

@@ -15,15 +15,25 @@ std::vector<std::unique_ptr<Node>> destroyedNodes;
 
 }  // namespace
 
-Node::Node(std::string name) : name(std::move(name)) { ++liveNodes; }
+Node::Node(std::string name) : name(std::move(name)) {
+    ++liveNodes;
+}
 
-Node::~Node() { --liveNodes; }
+Node::~Node() {
+    --liveNodes;
+}
 
-int Node::LiveCount() { return liveNodes; }
+int Node::LiveCount() {
+    return liveNodes;
+}
 
-void Node::FreeDestroyed() { destroyedNodes.clear(); }
+void Node::FreeDestroyed() {
+    destroyedNodes.clear();
+}
 
-Node& Node::Create(std::string name) { return Scenes::Backstage().AddChild(std::move(name)); }
+Node& Node::Create(std::string name) {
+    return Scenes::Backstage().AddChild(std::move(name));
+}
 
 Node& Node::AddChild(std::string childName) {
     auto owned = std::make_unique<Node>(std::move(childName));
@@ -68,7 +78,9 @@ void Node::DestroyChildren() {
     while (!children.empty() && !ended) children.back()->Destroy();
 }
 
-std::string Node::Path() const { return parent && !parent->isRoot ? parent->Path() + "/" + name : name; }
+std::string Node::Path() const {
+    return parent && !parent->isRoot ? parent->Path() + "/" + name : name;
+}
 
 std::vector<Node*> Node::Children() const {
     std::vector<Node*> list;
@@ -80,7 +92,8 @@ std::vector<Node*> Node::Children() const {
 int Node::SiblingIndex() const {
     if (!parent) return 0;
     const auto& siblings = parent->children;
-    return static_cast<int>(std::ranges::find(siblings, this, &std::unique_ptr<Node>::get) - siblings.begin());
+    return static_cast<int>(std::ranges::find(siblings, this, &std::unique_ptr<Node>::get) -
+                            siblings.begin());
 }
 
 void Node::SetSiblingIndex(int index) {
@@ -181,6 +194,8 @@ Lifetime Node::WhileActive() {
     return *activeStretch;
 }
 
-TaskHandle Node::StartTask(Task task) { return Tasks::Start(WhileActive(), std::move(task)); }
+TaskHandle Node::StartTask(Task task) {
+    return Tasks::Start(WhileActive(), std::move(task));
+}
 
 }  // namespace tuppo

@@ -102,7 +102,8 @@ public:
     template <class T>
     T* FindInChildren() const {
         T* component = TryGet<T>();
-        for (std::size_t i = 0; !component && i < children.size(); ++i) component = children[i]->FindInChildren<T>();
+        for (std::size_t i = 0; !component && i < children.size(); ++i)
+            component = children[i]->FindInChildren<T>();
         return component;
     }
     const std::vector<std::unique_ptr<Component>>& Components() const { return components; }

@@ -28,23 +28,30 @@ void Node::SetSizeDelta(Vec2 value) {
     if (std::exchange(sizeDelta, value) != value) OnSizeChanged();
 }
 
-Vec2 Node::Size() const { return anchorMin == anchorMax ? sizeDelta : SizeIn(ParentSize()); }
+Vec2 Node::Size() const {
+    return anchorMin == anchorMax ? sizeDelta : SizeIn(ParentSize());
+}
 
 void Node::SetSize(Vec2 value) {
-    if (glm::distance(value, Size()) > kSizeTolerance) SetSizeDelta(value - (anchorMax - anchorMin) * ParentSize());
+    if (glm::distance(value, Size()) > kSizeTolerance)
+        SetSizeDelta(value - (anchorMax - anchorMin) * ParentSize());
 }
 
 Vec2 Node::AnchorPointIn(const Rect& parentRect) const {
     return parentRect.min + parentRect.Size() * (anchorMin + (anchorMax - anchorMin) * pivot);
 }
 
-Vec2 Node::LocalPosition() const { return position + (parent ? AnchorPointIn(parent->LocalRect()) : Vec2()); }
+Vec2 Node::LocalPosition() const {
+    return position + (parent ? AnchorPointIn(parent->LocalRect()) : Vec2());
+}
 
 void Node::SetLocalPosition(Vec2 value) {
     SetPosition(value - (parent ? AnchorPointIn(parent->LocalRect()) : Vec2()));
 }
 
-Vec2 Node::WorldPosition() const { return parent ? parent->WorldTransform().Apply(LocalPosition()) : position; }
+Vec2 Node::WorldPosition() const {
+    return parent ? parent->WorldTransform().Apply(LocalPosition()) : position;
+}
 
 void Node::SetWorldPosition(Vec2 value) {
     if (const auto toParent = parent ? parent->WorldTransform().Inverse() : Affine()) {

@@ -17,7 +17,8 @@ Task Activate(std::string scene) {
 
 SceneLoad::SceneLoad(std::string name) : scene(std::move(name)) {
     std::vector<Sprite> pictures;
-    for (const std::string& path : Templates::Preloads("Scenes/" + scene)) pictures.push_back(Sprite::Load(path));
+    for (const std::string& path : Templates::Preloads("Scenes/" + scene))
+        pictures.push_back(Sprite::Load(path));
     worker.Start([this, pictures](Worker::Context&) {
         for (std::size_t i = 0; i < pictures.size(); ++i) {
             progress = kLoaded * static_cast<float>(i + 1) / static_cast<float>(pictures.size() + 1);
@@ -28,6 +29,8 @@ SceneLoad::SceneLoad(std::string name) : scene(std::move(name)) {
     });
 }
 
-void SceneLoad::AllowActivation() { Tasks::Start(Lifetime::Forever(), Activate(scene)); }
+void SceneLoad::AllowActivation() {
+    Tasks::Start(Lifetime::Forever(), Activate(scene));
+}
 
 }  // namespace tuppo

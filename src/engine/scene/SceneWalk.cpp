@@ -8,7 +8,9 @@
 namespace tuppo {
 namespace {
 
-PlacedNode WholeCanvas() { return {.clip = Canvas::Bounds()}; }
+PlacedNode WholeCanvas() {
+    return {.clip = Canvas::Bounds()};
+}
 
 bool IsVisible(const Node& node) {
     return node.IsActive() && node.Alpha() > 0 && node.Scale().x != 0 && node.Scale().y != 0;
@@ -24,8 +26,12 @@ bool FillsCanvas(const PlacedNode& placed) {
 }  // namespace
 
 PlacedNode SceneWalk::Place(Node& node, const PlacedNode& parent) {
-    PlacedNode placed{&node, node.graphic, parent.transform * node.TransformIn(parent.rect),
-                      node.RectOfSize(node.SizeIn(parent.rect.Size())), parent.clip, parent.color * node.tint};
+    PlacedNode placed{&node,
+                      node.graphic,
+                      parent.transform * node.TransformIn(parent.rect),
+                      node.RectOfSize(node.SizeIn(parent.rect.Size())),
+                      parent.clip,
+                      parent.color * node.tint};
     placed.color.a *= node.alpha;
     if (node.clips) placed.clip = placed.clip.Intersection(placed.transform.Bounds(placed.rect));
     return placed;
@@ -34,7 +40,8 @@ PlacedNode SceneWalk::Place(Node& node, const PlacedNode& parent) {
 void SceneWalk::CollectGraphics(std::vector<PlacedNode>& graphics) {
     graphics.clear();
     Canvas::BeginDrawing();
-    if (!CollectGraphics(Scenes::Overlay(), WholeCanvas(), graphics)) CollectGraphics(Scenes::Stage(), WholeCanvas(), graphics);
+    if (!CollectGraphics(Scenes::Overlay(), WholeCanvas(), graphics))
+        CollectGraphics(Scenes::Stage(), WholeCanvas(), graphics);
     std::ranges::reverse(graphics);
 }
 

@@ -21,11 +21,17 @@ std::unique_ptr<Node> Scenes::MakeRoot(const char* name) {
     return root;
 }
 
-Node& Scenes::Stage() { return *(stage ? stage : stage = MakeRoot("Stage")); }
+Node& Scenes::Stage() {
+    return *(stage ? stage : stage = MakeRoot("Stage"));
+}
 
-Node& Scenes::Overlay() { return *(overlay ? overlay : overlay = MakeRoot("Overlay")); }
+Node& Scenes::Overlay() {
+    return *(overlay ? overlay : overlay = MakeRoot("Overlay"));
+}
 
-Node& Scenes::Backstage() { return *(backstage ? backstage : backstage = MakeRoot("Backstage")); }
+Node& Scenes::Backstage() {
+    return *(backstage ? backstage : backstage = MakeRoot("Backstage"));
+}
 
 void Scenes::Load(std::string_view scene) {
     Stage().DestroyChildren();
@@ -38,7 +44,9 @@ Node* Scenes::Find(std::string_view name) {
     return found ? found : Backstage().FindPart(name);
 }
 
-void Scenes::KeepAcrossScenes(Node& node) { node.SetParent(Overlay()); }
+void Scenes::KeepAcrossScenes(Node& node) {
+    node.SetParent(Overlay());
+}
 
 void Scenes::RebuildLayout() {
     Stage().RebuildLayout();

@@ -16,7 +16,9 @@ const std::string* Attributes::Find(std::string_view name) const {
     return found == element.attributes.end() ? nullptr : *read.insert(&found->second).first;
 }
 
-void Attributes::FailValue(std::string_view name) const { Fail(fmt::format("bad value {}=\"{}\"", name, GetString(name))); }
+void Attributes::FailValue(std::string_view name) const {
+    Fail(fmt::format("bad value {}=\"{}\"", name, GetString(name)));
+}
 
 void Attributes::ExpectAllRead() const {
     for (const auto& [name, value] : element.attributes) {
@@ -33,17 +35,21 @@ bool Attributes::GetBool(std::string_view name, bool fallback) const {
     return Has(name) ? GetChoice(name, {"false", "true"}) == 1 : fallback;
 }
 
-std::vector<float> Attributes::GetNumbers(std::string_view name, std::initializer_list<std::size_t> counts) const {
+std::vector<float> Attributes::GetNumbers(std::string_view name,
+                                          std::initializer_list<std::size_t> counts) const {
     std::vector<float> numbers;
     for (const std::string& word : Split(GetString(name), ' ')) {
         const char* end = word.data() + word.size();
-        if (!word.empty() && std::from_chars(word.data(), end, numbers.emplace_back()).ptr != end) FailValue(name);
+        if (!word.empty() && std::from_chars(word.data(), end, numbers.emplace_back()).ptr != end)
+            FailValue(name);
     }
     if (std::ranges::count(counts, numbers.size()) == 0) FailValue(name);
     return numbers;
 }
 
-float Attributes::GetFloat(std::string_view name, float fallback) const { return Has(name) ? GetNumbers(name, {1})[0] : fallback; }
+float Attributes::GetFloat(std::string_view name, float fallback) const {
+    return Has(name) ? GetNumbers(name, {1})[0] : fallback;
+}
 
 int Attributes::GetInt(std::string_view name, int fallback) const {
     const auto value = Has(name) ? ParseInt(GetString(name)) : fallback;
@@ -82,7 +88,8 @@ int Attributes::GetChoice(std::string_view name, std::initializer_list<std::stri
 
 Vec2 Attributes::GetAlignment(std::string_view name, Vec2 fallback) const {
     if (!Has(name)) return fallback;
-    const int index = GetChoice(name, {"bottom-left", "bottom", "bottom-right", "left", "center", "right", "top-left", "top", "top-right"});
+    const int index = GetChoice(name, {"bottom-left", "bottom", "bottom-right", "left", "center", "right",
+                                       "top-left", "top", "top-right"});
     return Vec2(index % 3, index / 3) * 0.5F;
 }
 

@@ -16,10 +16,11 @@ ComponentRegistry::Tables& ComponentRegistry::TheTables() {
     return tables;
 }
 
-void ComponentRegistry::Add(std::string_view name, std::type_index type, Factory factory, std::string_view handlerNames,
-                            const std::vector<Handler>& handlers) {
+void ComponentRegistry::Add(std::string_view name, std::type_index type, Factory factory,
+                            std::string_view handlerNames, const std::vector<Handler>& handlers) {
     TheTables().factories[name] = factory;
-    for (const Handler& handler : handlers) TheTables().handlers[{type, TakeFieldName(handlerNames)}] = handler;
+    for (const Handler& handler : handlers)
+        TheTables().handlers[{type, TakeFieldName(handlerNames)}] = handler;
 }
 
 std::unique_ptr<Component> ComponentRegistry::Make(std::string_view name) {

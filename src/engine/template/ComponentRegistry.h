@@ -12,10 +12,9 @@
 /// the component's source file, inside the namespace:
 ///
 ///     REGISTER_COMPONENT(HomePanel, ShowSetting, ShowMyCard)
-#define REGISTER_COMPONENT(Type, ...)                                         \
-    [[maybe_unused]] static const bool registered##Type =                     \
-        ::tuppo::ComponentRegistry::Register<Type>(#Type, #__VA_ARGS__,       \
-            {__VA_OPT__(TUPPO_RESCAN(TUPPO_HANDLERS(Type, __VA_ARGS__)))});
+#define REGISTER_COMPONENT(Type, ...)                                                                 \
+    [[maybe_unused]] static const bool registered##Type = ::tuppo::ComponentRegistry::Register<Type>( \
+        #Type, #__VA_ARGS__, {__VA_OPT__(TUPPO_RESCAN(TUPPO_HANDLERS(Type, __VA_ARGS__)))});
 
 // The preprocessor has no loops: each scan of the text unrolls one more handler, and this makes 64 scans.
 #define TUPPO_HANDLERS(Type, Method, ...) \
@@ -39,10 +38,14 @@ public:
 
     /// For REGISTER_COMPONENT.
     template <class T>
-    static bool Register(std::string_view name, std::string_view handlerNames, std::initializer_list<void (*)(T&)> methods) {
+    static bool Register(std::string_view name, std::string_view handlerNames,
+                         std::initializer_list<void (*)(T&)> methods) {
         std::vector<Handler> handlers;
-        for (const auto method : methods) handlers.push_back([method](Component& self) { method(static_cast<T&>(self)); });
-        Add(name, typeid(T), []() -> std::unique_ptr<Component> { return std::make_unique<T>(); }, handlerNames, handlers);
+        for (const auto method : methods)
+            handlers.push_back([method](Component& self) { method(static_cast<T&>(self)); });
+        Add(
+            name, typeid(T), []() -> std::unique_ptr<Component> { return std::make_unique<T>(); },
+            handlerNames, handlers);
         return true;
     }
 
@@ -52,8 +55,8 @@ private:
     struct Tables;
 
     static Tables& TheTables();
-    static void Add(std::string_view name, std::type_index type, Factory factory, std::string_view handlerNames,
-                    const std::vector<Handler>& handlers);
+    static void Add(std::string_view name, std::type_index type, Factory factory,
+                    std::string_view handlerNames, const std::vector<Handler>& handlers);
 };
 
 }  // namespace tuppo

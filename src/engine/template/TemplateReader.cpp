@@ -89,7 +89,8 @@ const StyleSheet& Sheet() {
 }
 
 /// Fills "$name" values and the slot, and drops what the parameters switch off.
-void Substitute(TemplateElement& element, const AttributeMap& parameters, std::vector<TemplateElement>& slotContent) {
+void Substitute(TemplateElement& element, const AttributeMap& parameters,
+                std::vector<TemplateElement>& slotContent) {
     for (auto entry = element.attributes.begin(); entry != element.attributes.end();) {
         const bool isParameter = entry->second.starts_with('$');
         if (isParameter) {
@@ -97,7 +98,8 @@ void Substitute(TemplateElement& element, const AttributeMap& parameters, std::v
             if (value == parameters.end()) element.Fail("unknown parameter " + entry->second);
             entry->second = value->second;
         }
-        entry = isParameter && entry->second.empty() && entry->first != "if" ? element.attributes.erase(entry) : std::next(entry);
+        entry = isParameter && entry->second.empty() && entry->first != "if" ? element.attributes.erase(entry)
+                                                                             : std::next(entry);
     }
     for (TemplateElement& child : std::exchange(element.children, {})) {
         if (child.tag == "slot") {
@@ -132,7 +134,8 @@ TemplateElement Include(TemplateElement root, TemplateElement use) {
 void Expand(TemplateElement& element, int depth) {
     while (element.tag == "include" || std::isupper(static_cast<unsigned char>(element.tag.front()))) {
         if (++depth > kMaxIncludeDepth) element.Fail("the template includes itself");
-        const std::string path = element.tag == "include" ? Take(element, "template").value_or("") : "Kit/" + element.tag;
+        const std::string path =
+            element.tag == "include" ? Take(element, "template").value_or("") : "Kit/" + element.tag;
         if (!Resources::Find(path)) element.Fail("unknown template " + path);
         element = Include(ReadXml(path), element);
     }
@@ -157,7 +160,9 @@ const TemplateElement& TemplateReader::Load(std::string_view path) {
     return found != loaded.end() ? found->second : loaded.emplace(path, Resolve(ReadXml(path))).first->second;
 }
 
-TemplateElement TemplateReader::Parse(std::string_view xml, const std::string& file) { return Resolve(ParseXml(xml, file)); }
+TemplateElement TemplateReader::Parse(std::string_view xml, const std::string& file) {
+    return Resolve(ParseXml(xml, file));
+}
 
 std::optional<Color> TemplateReader::NamedColor(std::string_view name) {
     const auto found = Sheet().colors.find(name);

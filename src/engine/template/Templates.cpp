@@ -19,15 +19,15 @@ struct Stretch {
 };
 
 constexpr Stretch kStretches[] = {
-    {"fill", {0, 0}, {1, 1}},        {"fill-x", {0, 0.5}, {1, 0.5}}, {"fill-y", {0.5, 0}, {0.5, 1}},
-    {"fill-top", {0, 1}, {1, 1}},    {"fill-bottom", {0, 0}, {1, 0}}, {"fill-left", {0, 0}, {0, 1}},
+    {"fill", {0, 0}, {1, 1}},       {"fill-x", {0, 0.5}, {1, 0.5}},  {"fill-y", {0.5, 0}, {0.5, 1}},
+    {"fill-top", {0, 1}, {1, 1}},   {"fill-bottom", {0, 0}, {1, 0}}, {"fill-left", {0, 0}, {0, 1}},
     {"fill-right", {1, 0}, {1, 1}},
 };
 
 /// The component that each element stands for.
 const std::map<std::string_view, std::string> kTags = {
-    {"node", ""},           {"image", "Image"},       {"text", "Text"},        {"button", "Button"},
-    {"slider", "Slider"},   {"scroll", "ScrollView"}, {"input", "InputField"}, {"skeleton", "SkeletonGraphic"},
+    {"node", ""},         {"image", "Image"},       {"text", "Text"},        {"button", "Button"},
+    {"slider", "Slider"}, {"scroll", "ScrollView"}, {"input", "InputField"}, {"skeleton", "SkeletonGraphic"},
 };
 
 std::vector<std::string> Words(std::string_view text) {
@@ -52,7 +52,8 @@ void ConfigureRect(Node& node, const Attributes& attributes) {
     Vec2 size = attributes.GetVec2("size", node.SizeDelta());
     size = {attributes.GetFloat("width", size.x), attributes.GetFloat("height", size.y)};
     node.SetSizeDelta(size * (1.F - stretched) - (low + high) * stretched);
-    node.SetPosition(attributes.GetVec2("pos") + (low * (1.F - node.Pivot()) - high * node.Pivot()) * stretched);
+    node.SetPosition(attributes.GetVec2("pos") +
+                     (low * (1.F - node.Pivot()) - high * node.Pivot()) * stretched);
 }
 
 void ConfigureNode(Node& node, const Attributes& attributes) {
@@ -123,9 +124,13 @@ Node& Templates::Instantiate(std::string_view path, Node& parent) {
     }
 }
 
-Node& Templates::Instantiate(std::string_view path) { return Instantiate(path, Scenes::Backstage()); }
+Node& Templates::Instantiate(std::string_view path) {
+    return Instantiate(path, Scenes::Backstage());
+}
 
-Node& Templates::Instantiate(const TemplateElement& element, Node& parent) { return Make(element, parent, ""); }
+Node& Templates::Instantiate(const TemplateElement& element, Node& parent) {
+    return Make(element, parent, "");
+}
 
 Node& Templates::Clone(const Node& original, Node& parent) {
     if (!original.source) throw std::logic_error(original.Path() + " did not come from a template");

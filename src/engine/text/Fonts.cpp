@@ -1,7 +1,7 @@
 #include "engine/text/Fonts.h"
 
-#include <fontconfig/fontconfig.h>
 #include <fmt/format.h>
+#include <fontconfig/fontconfig.h>
 #include <ft2build.h>
 #include <raqm.h>
 #include FT_FREETYPE_H
@@ -61,8 +61,9 @@ private:
     }
 
     int Match(const char* family, char32_t character) {
-        const std::string name = std::string(family) + ":bold:outline=true:color=false" +
-                                 (character ? fmt::format(":charset={:x}", static_cast<unsigned>(character)) : "");
+        const std::string name =
+            std::string(family) + ":bold:outline=true:color=false" +
+            (character ? fmt::format(":charset={:x}", static_cast<unsigned>(character)) : "");
         const Pattern wanted(FcNameParse(reinterpret_cast<const FcChar8*>(name.c_str())), FcPatternDestroy);
         FcConfigSubstitute(nullptr, wanted.get(), FcMatchPattern);
         FcDefaultSubstitute(wanted.get());
@@ -70,7 +71,8 @@ private:
         const Pattern match(FcFontMatch(nullptr, wanted.get(), &result), FcPatternDestroy);
         FcChar8* file = nullptr;
         int index = 0;
-        if (!match || FcPatternGetString(match.get(), FC_FILE, 0, &file) != FcResultMatch) throw std::runtime_error("no font is installed");
+        if (!match || FcPatternGetString(match.get(), FC_FILE, 0, &file) != FcResultMatch)
+            throw std::runtime_error("no font is installed");
         FcPatternGetInteger(match.get(), FC_INDEX, 0, &index);
         return Open(reinterpret_cast<const char*>(file), index);
     }
@@ -79,7 +81,8 @@ private:
         const auto known = std::ranges::find(fonts, file, &Font::file);
         if (known != fonts.end()) return static_cast<int>(known - fonts.begin());
         FT_Face face = nullptr;
-        if (FT_New_Face(library, file.c_str(), index, &face) != 0) throw std::runtime_error("cannot open the font " + file);
+        if (FT_New_Face(library, file.c_str(), index, &face) != 0)
+            throw std::runtime_error("cannot open the font " + file);
         FT_Set_Pixel_Sizes(face, 0, kShapingSize);
         fonts.push_back({file, face, (face->style_flags & FT_STYLE_FLAG_BOLD) != 0});
         return static_cast<int>(fonts.size()) - 1;
@@ -106,7 +109,8 @@ Bitmap ToBitmap(const FT_Bitmap& coverage) {
     Bitmap bitmap(Pixels(coverage.width, coverage.rows));
     auto pixel = bitmap.pixels.begin();
     for (std::ptrdiff_t y = 0; y < bitmap.size.y; ++y) {
-        for (int x = 0; x < bitmap.size.x; ++x) *pixel++ = coverage.buffer[y * coverage.pitch + x] * 0x01010101U;
+        for (int x = 0; x < bitmap.size.x; ++x)
+            *pixel++ = coverage.buffer[y * coverage.pitch + x] * 0x01010101U;
     }
     return bitmap;
 }
@@ -121,7 +125,8 @@ std::vector<ShapedGlyph> Fonts::Shape(std::u32string_view line) {
 
     std::vector<int> fontAt;
     for (const char32_t character : line) {
-        const bool stays = !fontAt.empty() && FollowsItsBase(character) && fonts.Has(fontAt.back(), character);
+        const bool stays =
+            !fontAt.empty() && FollowsItsBase(character) && fonts.Has(fontAt.back(), character);
         fontAt.push_back(stays ? fontAt.back() : fonts.FontFor(character));
         raqm_set_freetype_face_range(shaper.get(), fonts.Face(fontAt.back()), fontAt.size() - 1, 1);
     }
@@ -132,7 +137,8 @@ std::vector<ShapedGlyph> Fonts::Shape(std::u32string_view line) {
     const raqm_glyph_t* glyphs = raqm_get_glyphs(shaper.get(), &count);
     std::vector<ShapedGlyph> shaped;
     for (const raqm_glyph_t& glyph : std::span(glyphs, count)) {
-        shaped.push_back({fontAt.at(glyph.cluster), glyph.index, glyph.cluster, Vec2(glyph.x_offset, glyph.y_offset) / kEm,
+        shaped.push_back({fontAt.at(glyph.cluster), glyph.index, glyph.cluster,
+                          Vec2(glyph.x_offset, glyph.y_offset) / kEm,
                           static_cast<float>(glyph.x_advance) / kEm});
     }
     return shaped;
@@ -140,7 +146,8 @@ std::vector<ShapedGlyph> Fonts::Shape(std::u32string_view line) {
 
 RenderedGlyph Fonts::Render(const GlyphKey& key) {
     FT_Face face = TheFonts().Face(key.font);
-    if (FT_Load_Glyph(face, key.glyph, kLoadFlags) != 0 || face->glyph->format != FT_GLYPH_FORMAT_OUTLINE) return {};
+    if (FT_Load_Glyph(face, key.glyph, kLoadFlags) != 0 || face->glyph->format != FT_GLYPH_FORMAT_OUTLINE)
+        return {};
 
     FT_Outline* outline = &face->glyph->outline;
     // A light fallback font would look frail beside the game's bold one.

@@ -20,7 +20,8 @@ Localization::Table ReadTerms() {
         try {
             auto terms = ReadJson<Localization::Table>(Resources::Read(path).value_or(""));
             table.merge(terms);
-            for (const auto& [term, texts] : terms) Log::Error("{}: the term {} is defined twice", path, term);
+            for (const auto& [term, texts] : terms)
+                Log::Error("{}: the term {} is defined twice", path, term);
         } catch (const JsonError& error) {
             Log::Error("{}: {}", path, error.what());
         }
@@ -34,17 +35,21 @@ void Localization::SetDeviceCulture(std::string_view culture) {
     deviceLanguage = ToLower(culture.substr(0, culture.find_first_of("-_.")));
 }
 
-void Localization::DeleteStoredLanguage() { Prefs::DeleteKey(kStoredLanguageKey); }
+void Localization::DeleteStoredLanguage() {
+    Prefs::DeleteKey(kStoredLanguageKey);
+}
 
 Localization::Language Localization::CurrentLanguage() {
-    const auto* found = std::ranges::find(kLanguages, Prefs::GetString(kStoredLanguageKey, deviceLanguage), &Language::code);
+    const auto* found =
+        std::ranges::find(kLanguages, Prefs::GetString(kStoredLanguageKey, deviceLanguage), &Language::code);
     return found == std::end(kLanguages) ? kLanguages[0] : *found;
 }
 
 std::string Localization::Translate(std::string_view term) {
     if (const auto entry = AllTerms().find(term); entry != AllTerms().end()) {
         for (const Language& language : {CurrentLanguage(), kLanguages[0]}) {
-            if (const auto text = entry->second.find(language.code); text != entry->second.end()) return text->second;
+            if (const auto text = entry->second.find(language.code); text != entry->second.end())
+                return text->second;
         }
     }
     Log::Error("Missing term: {}", term);

@@ -38,6 +38,8 @@ StyledText StyledText::Parse(std::string_view markup) {
     return text;
 }
 
-std::string StyledText::Escape(std::string_view text) { return Replace(text, "<", EncodeUtf8({&kLiteralBracket, 1})); }
+std::string StyledText::Escape(std::string_view text) {
+    return Replace(text, "<", EncodeUtf8({&kLiteralBracket, 1}));
+}
 
 }  // namespace tuppo

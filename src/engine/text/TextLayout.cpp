@@ -16,10 +16,14 @@ constexpr float kEllipsisEms = 0.8F;
 /// How far the baseline lies below a line's middle, so that capitals look centred.
 constexpr float kBaselineEms = 0.35F;
 
-bool IsThai(char32_t character) { return character >= 0xE00 && character <= 0xE7F; }
+bool IsThai(char32_t character) {
+    return character >= 0xE00 && character <= 0xE7F;
+}
 
 /// Kana and ideographs, between any two of which a line may end. Korean breaks at spaces.
-bool IsIdeographic(char32_t character) { return character >= 0x3040 && character <= 0x9FFF; }
+bool IsIdeographic(char32_t character) {
+    return character >= 0x3040 && character <= 0x9FFF;
+}
 
 /// Thai has no spaces between its words, so a dictionary finds them.
 std::vector<int> ThaiWordStarts(const std::u32string& characters) {
@@ -45,10 +49,12 @@ std::size_t LinesThatFit(const TextFormat& format, float heightEms) {
 
 TextLayout::TextLayout(StyledText styled) : text(std::move(styled)), advances(text.characters.size()) {
     std::u32string& characters = text.characters;
-    std::ranges::replace_if(characters, [](char32_t each) { return each < U' ' && each != U'\n'; }, U' ');
+    std::ranges::replace_if(
+        characters, [](char32_t each) { return each < U' ' && each != U'\n'; }, U' ');
     for (std::size_t begin = 0; begin < characters.size();) {
         const std::size_t end = std::min(characters.find(U'\n', begin), characters.size());
-        for (const ShapedGlyph& glyph : Fonts::Shape(std::u32string_view(characters).substr(begin, end - begin))) {
+        for (const ShapedGlyph& glyph :
+             Fonts::Shape(std::u32string_view(characters).substr(begin, end - begin))) {
             advances[begin + glyph.cluster] += glyph.advance;
         }
         begin = end + 1;
@@ -60,7 +66,8 @@ void TextLayout::FindBreaks() {
     const std::u32string& characters = text.characters;
     canBreakBefore.resize(characters.size());
     for (std::size_t i = 1; i < characters.size(); ++i) {
-        canBreakBefore[i] = characters[i] != U' ' && (characters[i - 1] == U' ' || IsIdeographic(characters[i]));
+        canBreakBefore[i] =
+            characters[i] != U' ' && (characters[i - 1] == U' ' || IsIdeographic(characters[i]));
     }
     if (std::ranges::none_of(characters, IsThai)) return;
     for (const std::size_t start : ThaiWordStarts(characters)) {
@@ -105,7 +112,8 @@ Vec2 TextLayout::Measure(const TextFormat& format, float maxWidth) const {
 
 std::u32string TextLayout::WithEllipsis(const Line& line, float maxEms) const {
     std::size_t end = line.begin;
-    for (float pen = kEllipsisEms; end < line.end && pen + advances[end] <= maxEms; ++end) pen += advances[end];
+    for (float pen = kEllipsisEms; end < line.end && pen + advances[end] <= maxEms; ++end)
+        pen += advances[end];
     return text.characters.substr(line.begin, end - line.begin) + U'…';
 }
 
@@ -116,23 +124,27 @@ ArrangedText TextLayout::Arrange(const TextFormat& format, const Rect& box) cons
     std::vector<Line> lines = BreakLines(format, room().x);
     const auto fits = [&] {
         return lines.size() <= LinesThatFit(format, room().y) && room().y + kSlackEms >= 1 &&
-               std::ranges::none_of(lines, [&](const Line& line) { return line.splitsWord || isTooWide(line); });
+               std::ranges::none_of(lines,
+                                    [&](const Line& line) { return line.splitsWord || isTooWide(line); });
     };
-    while (!format.overflows && !fits() && result.fontSize * kShrinkStep >= format.fontSize * format.smallestScale) {
+    while (!format.overflows && !fits() &&
+           result.fontSize * kShrinkStep >= format.fontSize * format.smallestScale) {
         result.fontSize *= kShrinkStep;
         lines = BreakLines(format, room().x);
     }
 
-    const std::size_t shown = format.overflows ? lines.size() : std::min(lines.size(), LinesThatFit(format, room().y));
+    const std::size_t shown =
+        format.overflows ? lines.size() : std::min(lines.size(), LinesThatFit(format, room().y));
     const float lineHeight = format.lineHeight * result.fontSize;
     const float blockHeight = lineHeight * static_cast<float>(shown);
-    float baseline = box.min.y + (box.Size().y - blockHeight) * format.alignment.y + blockHeight - lineHeight / 2 -
-                     kBaselineEms * result.fontSize;
+    float baseline = box.min.y + (box.Size().y - blockHeight) * format.alignment.y + blockHeight -
+                     lineHeight / 2 - kBaselineEms * result.fontSize;
     for (std::size_t i = 0; i < shown; ++i, baseline -= lineHeight) {
         const Line& line = lines[i];
         const bool isCut = !format.overflows && (isTooWide(line) || (i + 1 == shown && shown < lines.size()));
         result.isCut |= isCut;
-        std::u32string characters = isCut ? WithEllipsis(line, room().x) : text.characters.substr(line.begin, line.end - line.begin);
+        std::u32string characters =
+            isCut ? WithEllipsis(line, room().x) : text.characters.substr(line.begin, line.end - line.begin);
         while (format.wraps && characters.ends_with(U' ')) characters.pop_back();
 
         const std::vector<ShapedGlyph> glyphs = Fonts::Shape(characters);

@@ -5,7 +5,18 @@
 
 namespace tuppo {
 
-enum class Ease { Linear, InQuad, OutQuad, InOutQuad, InOutSine, InBack, OutBack, InOutBack, OutBounce, OutElastic };
+enum class Ease {
+    Linear,
+    InQuad,
+    OutQuad,
+    InOutQuad,
+    InOutSine,
+    InBack,
+    OutBack,
+    InOutBack,
+    OutBounce,
+    OutElastic
+};
 
 /// Maps progress from 0 to 1 onto the curve, which starts at 0 and ends at 1 but may overshoot between.
 float Evaluate(Ease ease, float progress);

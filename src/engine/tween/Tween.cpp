@@ -66,7 +66,8 @@ std::vector<std::shared_ptr<RunningTween>> running;
 }  // namespace
 
 Tween Tween::Start(Node& node, float seconds, std::function<void(float)> apply) {
-    running.push_back(std::make_shared<RunningTween>(node, std::max<double>(seconds, kShortestRun), std::move(apply)));
+    running.push_back(
+        std::make_shared<RunningTween>(node, std::max<double>(seconds, kShortestRun), std::move(apply)));
     return Tween(running.back());
 }
 
@@ -109,15 +110,20 @@ bool Tween::IsActive() const {
     return state && state->IsActive();
 }
 
-void Tween::Pause() const { With(std::mem_fn(&RunningTween::Pause)); }
+void Tween::Pause() const {
+    With(std::mem_fn(&RunningTween::Pause));
+}
 
 void Tween::Resume() const {
     With([](RunningTween& state) {
-        if (state.pausedAt) state.runStart += Clock::FrameTime() - *std::exchange(state.pausedAt, std::nullopt);
+        if (state.pausedAt)
+            state.runStart += Clock::FrameTime() - *std::exchange(state.pausedAt, std::nullopt);
     });
 }
 
-void Tween::Kill() const { With(std::mem_fn(&RunningTween::End)); }
+void Tween::Kill() const {
+    With(std::mem_fn(&RunningTween::End));
+}
 
 Wait Tween::Finished() const {
     return Until([handle = *this] { return !handle.IsActive(); });
@@ -163,9 +169,12 @@ std::optional<double> Tween::NextDue() {
 }
 
 int Tween::Count() {
-    return static_cast<int>(std::ranges::count_if(running, [](const auto& state) { return state->IsActive(); }));
+    return static_cast<int>(
+        std::ranges::count_if(running, [](const auto& state) { return state->IsActive(); }));
 }
 
-void Tween::Clear() { running.clear(); }
+void Tween::Clear() {
+    running.clear();
+}
 
 }  // namespace tuppo

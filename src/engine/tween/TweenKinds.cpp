@@ -63,13 +63,15 @@ Tween Tween::Fade(Node& node, float toAlpha, float seconds) {
 }
 
 Tween Tween::Value(Node& node, float from, float to, float seconds, std::function<void(float)> apply) {
-    return Start(node, seconds, [from, to, apply = std::move(apply)](float progress) { apply(Mix(from, to, progress)); });
+    return Start(node, seconds,
+                 [from, to, apply = std::move(apply)](float progress) { apply(Mix(from, to, progress)); });
 }
 
 Tween Tween::Path(Node& node, std::vector<Vec2> points, float seconds) {
     points.insert(points.begin(), node.Position());
     std::vector<float> distances = {0};
-    for (std::size_t i = 1; i < points.size(); ++i) distances.push_back(distances.back() + glm::distance(points[i - 1], points[i]));
+    for (std::size_t i = 1; i < points.size(); ++i)
+        distances.push_back(distances.back() + glm::distance(points[i - 1], points[i]));
 
     return Start(node, seconds, [&node, points, distances](float progress) {
         const float travelled = std::max(progress, 0.F) * distances.back();

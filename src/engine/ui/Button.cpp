@@ -10,10 +10,13 @@ REGISTER_COMPONENT(Button)
 void Button::Configure(const Attributes& attributes) {
     pressedScale = attributes.GetFloat("pressedScale", pressedScale);
     disabledTint = attributes.GetColor("disabledTint", disabledTint);
-    if (attributes.Has("onTap")) OnTap(attributes.GetString("onTap"), *this, attributes.GetHandler("onTap", GetNode()));
+    if (attributes.Has("onTap"))
+        OnTap(attributes.GetString("onTap"), *this, attributes.GetHandler("onTap", GetNode()));
 }
 
-void Button::OnCreate() { GetNode().SetTapTarget(true); }
+void Button::OnCreate() {
+    GetNode().SetTapTarget(true);
+}
 
 void Button::OnTap(std::string name, Lifetime owner, std::function<void()> handler) {
     if (handlerName.empty()) handlerName = std::move(name);
@@ -35,12 +38,20 @@ void Button::SetInteractable(bool value) {
     SetDimmed(!value);
 }
 
-void Button::SetDimmed(bool value) { GetNode().SetTint(value ? disabledTint : Color::White()); }
+void Button::SetDimmed(bool value) {
+    GetNode().SetTint(value ? disabledTint : Color::White());
+}
 
-void Button::OnPress() { GetNode().SetPressScale(pressedScale); }
+void Button::OnPress() {
+    GetNode().SetPressScale(pressedScale);
+}
 
-void Button::OnRelease() { GetNode().SetPressScale(1); }
+void Button::OnRelease() {
+    GetNode().SetPressScale(1);
+}
 
-void Button::OnClick() { onClick.Raise(); }
+void Button::OnClick() {
+    onClick.Raise();
+}
 
 }  // namespace tuppo

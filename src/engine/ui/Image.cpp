@@ -22,7 +22,8 @@ void Image::Configure(const Attributes& attributes) {
     if (!sprite || attributes.Has("size")) return;
     Node& node = GetNode();
     if (!attributes.Has("width") && node.AnchorMin().x == node.AnchorMax().x) node.SetWidth(sprite.Size().x);
-    if (!attributes.Has("height") && node.AnchorMin().y == node.AnchorMax().y) node.SetHeight(sprite.Size().y);
+    if (!attributes.Has("height") && node.AnchorMin().y == node.AnchorMax().y)
+        node.SetHeight(sprite.Size().y);
 }
 
 void Image::SetSprite(const Sprite& value) {
@@ -74,7 +75,8 @@ void Image::BuildMesh(const Rect& rect, TextureCache& textures, Mesh& target) {
     TextureRegion region = textures.Picture(*request);
     const Vec2 scaledSize = sprite.Size() * ScaleIn(rect.Size());
     if (mode == Mode::Contain) {
-        target.AddQuad({rect.Center() - scaledSize / 2.F, rect.Center() + scaledSize / 2.F}, region, GetColor());
+        target.AddQuad({rect.Center() - scaledSize / 2.F, rect.Center() + scaledSize / 2.F}, region,
+                       GetColor());
     } else if (mode == Mode::Cover) {
         const Vec2 kept = region.uv.Size() * rect.Size() / scaledSize;
         region.uv = {region.uv.Center() - kept / 2.F, region.uv.Center() + kept / 2.F};
@@ -100,7 +102,8 @@ void Image::AddSlices(const Rect& rect, const TextureRegion& region, Mesh& targe
             return Rect{{at[x].x, at[y].y}, {at[x + 1].x, at[y + 1].y}};
         };
         const Rect quad = part(points);
-        if (quad.Size().x > 0 && quad.Size().y > 0) target.AddQuad(quad, {region.texture, part(uvs)}, GetColor());
+        if (quad.Size().x > 0 && quad.Size().y > 0)
+            target.AddQuad(quad, {region.texture, part(uvs)}, GetColor());
     }
 }
 

@@ -52,7 +52,9 @@ Control* Input::ControlAt(Vec2 point) {
     return hit ? hit->FindInParents<Control>() : nullptr;
 }
 
-Vec2 Input::PointerPosition() { return pointer; }
+Vec2 Input::PointerPosition() {
+    return pointer;
+}
 
 void Input::Press(Vec2 point) {
     LetGo();
@@ -88,9 +90,12 @@ void Input::Release(Vec2 point) {
     const Handle<Control> control = LetGo();
     // A quick finger has often slid a little by the time it lifts.
     const Vec2 meant = glm::distance(point, pressPoint) < kDragThreshold ? pressPoint : point;
-    if (control && control->IsActive() && ControlAt(meant) == control.Get()) Guarded([&] { control->OnClick(); });
+    if (control && control->IsActive() && ControlAt(meant) == control.Get())
+        Guarded([&] { control->OnClick(); });
 }
 
-void Input::Wheel(Vec2 point, float notches) { Send(DragTargetAt(point), &DragHandler::OnWheel, notches); }
+void Input::Wheel(Vec2 point, float notches) {
+    Send(DragTargetAt(point), &DragHandler::OnWheel, notches);
+}
 
 }  // namespace tuppo

@@ -19,9 +19,13 @@ Handle<InputField> focused;
 
 REGISTER_COMPONENT(InputField)
 
-InputField* InputField::Focused() { return focused.Get(); }
+InputField* InputField::Focused() {
+    return focused.Get();
+}
 
-void InputField::Configure(const Attributes& attributes) { maxLength = attributes.GetInt("maxLength", static_cast<int>(maxLength)); }
+void InputField::Configure(const Attributes& attributes) {
+    maxLength = attributes.GetInt("maxLength", static_cast<int>(maxLength));
+}
 
 void InputField::OnCreate() {
     label = &Part<Text>("text");
@@ -31,7 +35,9 @@ void InputField::OnCreate() {
     Refresh();
 }
 
-std::string InputField::GetText() const { return EncodeUtf8(text); }
+std::string InputField::GetText() const {
+    return EncodeUtf8(text);
+}
 
 void InputField::SetText(std::string_view value) {
     text.clear();
@@ -42,7 +48,8 @@ void InputField::SetText(std::string_view value) {
 void InputField::Insert(std::string_view typed) {
     composition.clear();
     for (const char32_t character : DecodeUtf8(typed)) {
-        if (character >= U' ' && character != U'\x7F' && text.size() < maxLength) text.insert(caretIndex++, 1, character);
+        if (character >= U' ' && character != U'\x7F' && text.size() < maxLength)
+            text.insert(caretIndex++, 1, character);
     }
     Refresh();
 }
@@ -71,7 +78,8 @@ void InputField::PressKey(Key key) {
 
 void InputField::OnPress() {
     focused = this;
-    const float x = label->GetNode().WorldTransform().Inverse().value_or(Affine()).Apply(Input::PointerPosition()).x;
+    const float x =
+        label->GetNode().WorldTransform().Inverse().value_or(Affine()).Apply(Input::PointerPosition()).x;
     caretIndex = 0;
     for (std::size_t i = 1; i <= text.size(); ++i) {
         if (std::abs(CaretX(i) - x) < std::abs(CaretX(caretIndex) - x)) caretIndex = i;

@@ -52,7 +52,8 @@ void Layout::ArrangeLine(const std::vector<Node*>& items, int axis) {
     for (Node* item : items) {
         const Rect rect = item->LocalRect();
         Vec2 position = item->LocalPosition();
-        position[axis] = axis == 0 ? content.min.x + offset - rect.min.x : content.max.y - offset - rect.max.y;
+        position[axis] =
+            axis == 0 ? content.min.x + offset - rect.min.x : content.max.y - offset - rect.max.y;
         item->SetLocalPosition(position);
         offset += rect.Size()[axis] + spacing[axis];
     }
@@ -66,7 +67,8 @@ void Layout::ArrangeGrid(const std::vector<Node*>& items) {
     const Rect content = PlaceContent(glm::max(cells * (cell + spacing) - spacing, Vec2()));
     for (int i = 0; i < count; ++i) {
         const Vec2 offset = Vec2(i % columns, i / columns) * (cell + spacing) + cell / 2.F;
-        items[i]->SetLocalPosition(Vec2(content.min.x + offset.x, content.max.y - offset.y) - items[i]->LocalRect().Center());
+        items[i]->SetLocalPosition(Vec2(content.min.x + offset.x, content.max.y - offset.y) -
+                                   items[i]->LocalRect().Center());
     }
 }
 

@@ -47,8 +47,13 @@ void OutlineEx::DealVertexs() {
         const std::span corners(&m_VetexList[i], 3);
         const Vec2 p1 = corners[0].position, p2 = corners[1].position, p3 = corners[2].position;
         const Vec2 t1 = corners[0].uv0, t2 = corners[1].uv0, t3 = corners[2].uv0;
-        Triangle triangle{(GetMin(p1, p2, p3) + GetMax(p1, p2, p3)) / 2.F, p2 - p1, p3 - p2, t2 - t1, t3 - t2,
-                          GetMin(t1, t2, t3), GetMax(t1, t2, t3)};
+        Triangle triangle{(GetMin(p1, p2, p3) + GetMax(p1, p2, p3)) / 2.F,
+                          p2 - p1,
+                          p3 - p2,
+                          t2 - t1,
+                          t3 - t2,
+                          GetMin(t1, t2, t3),
+                          GetMax(t1, t2, t3)};
         if (std::abs(PerUnit(p2 - p1, p2 - p1).x) <= std::abs(PerUnit(p3 - p2, p3 - p2).x)) {
             std::swap(triangle.triX, triangle.triY);
             std::swap(triangle.uvX, triangle.uvY);
@@ -64,9 +69,11 @@ void OutlineEx::DealVertexs() {
 
 void OutlineEx::ChangeUV(UIVertex& vertex, const Triangle& triangle) const {
     const auto sign = [](bool isPositive) { return isPositive ? 1.F : -1.F; };
-    const Vec2 offset = Vec2(sign(vertex.position.x > triangle.center.x), sign(vertex.position.y > triangle.center.y)) *
-                        static_cast<float>(OutlineWidth);
-    const Vec2 uv = Vec2(vertex.uv0) + PerUnit(triangle.uvX, triangle.triX) * offset.x * sign(triangle.triX.x > 0) +
+    const Vec2 offset =
+        Vec2(sign(vertex.position.x > triangle.center.x), sign(vertex.position.y > triangle.center.y)) *
+        static_cast<float>(OutlineWidth);
+    const Vec2 uv = Vec2(vertex.uv0) +
+                    PerUnit(triangle.uvX, triangle.triX) * offset.x * sign(triangle.triX.x > 0) +
                     PerUnit(triangle.uvY, triangle.triY) * offset.y * sign(triangle.triY.y > 0);
     vertex.position += glm::vec3(offset, 0);
     vertex.uv0 = {uv, 0, 0};

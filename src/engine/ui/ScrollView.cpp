@@ -31,7 +31,9 @@ void ScrollView::OnCreate() {
     GetNode().SetTapTarget(true);
 }
 
-void ScrollView::OnDisable() { StopMovement(); }
+void ScrollView::OnDisable() {
+    StopMovement();
+}
 
 void ScrollView::StopMovement() {
     velocity = 0;
@@ -72,7 +74,9 @@ void ScrollView::OnDrag(const DragEvent& event) {
     Scroll(distance);
 }
 
-void ScrollView::OnEndDrag(const DragEvent&) { dragging = false; }
+void ScrollView::OnEndDrag(const DragEvent&) {
+    dragging = false;
+}
 
 void ScrollView::OnWheel(float notches) {
     StopMovement();

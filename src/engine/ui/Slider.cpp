@@ -16,7 +16,9 @@ void Slider::Configure(const Attributes& attributes) {
     fillsFromRight = attributes.GetChoice("from", {"left", "right"}) == 1;
 }
 
-void Slider::OnCreate() { fill = &Part("fill"); }
+void Slider::OnCreate() {
+    fill = &Part("fill");
+}
 
 void Slider::SetValue(float newValue) {
     value = newValue > 0 ? std::min(newValue, maxValue) : 0;

@@ -29,7 +29,9 @@ void Text::Configure(const Attributes& attributes) {
     SetTerm(term);
 }
 
-void Text::SetText(std::string_view text) { SetRichText(StyledText::Escape(text)); }
+void Text::SetText(std::string_view text) {
+    SetRichText(StyledText::Escape(text));
+}
 
 void Text::SetRichText(std::string_view value) {
     translation.reset();
@@ -41,14 +43,18 @@ void Text::SetTerm(std::string_view term) {
     ShowTerm();
 }
 
-void Text::SetParameter(const std::string& name, std::string_view value) { SetRichParameter(name, StyledText::Escape(value)); }
+void Text::SetParameter(const std::string& name, std::string_view value) {
+    SetRichParameter(name, StyledText::Escape(value));
+}
 
 void Text::SetRichParameter(const std::string& name, std::string_view value) {
     parameters["{[" + name + "]}"] = value;
     if (translation) ShowTerm();
 }
 
-void Text::ShowTerm() { Show(FillPlaceholders(*translation, {parameters.begin(), parameters.end()})); }
+void Text::ShowTerm() {
+    Show(FillPlaceholders(*translation, {parameters.begin(), parameters.end()}));
+}
 
 void Text::Show(std::string value) {
     if (markup == value) return;
@@ -57,7 +63,9 @@ void Text::Show(std::string value) {
     Invalidate();
 }
 
-std::string Text::GetText() const { return EncodeUtf8(StyledText::Parse(markup).characters); }
+std::string Text::GetText() const {
+    return EncodeUtf8(StyledText::Parse(markup).characters);
+}
 
 void Text::SetFormat(const TextFormat& value) {
     format = value;
@@ -79,15 +87,20 @@ void Text::Invalidate() {
     if (fit != Fit::None) GetNode().MarkLayoutDirty();
 }
 
-const TextLayout& Text::Layout() const { return layout ? *layout : layout.emplace(StyledText::Parse(markup)); }
+const TextLayout& Text::Layout() const {
+    return layout ? *layout : layout.emplace(StyledText::Parse(markup));
+}
 
-ArrangedText Text::Arrange() const { return Layout().Arrange(format, GetNode().LocalRect()); }
+ArrangedText Text::Arrange() const {
+    return Layout().Arrange(format, GetNode().LocalRect());
+}
 
 void Text::OnLayout() {
     if (fit == Fit::None) return;
     const Vec2 size = GetNode().Size();
     const Vec2 wanted = Layout().Measure(format, fit == Fit::Height ? size.x : maxWidth);
-    GetNode().SetSize({fit == Fit::Height ? size.x : std::min(wanted.x, maxWidth), fit == Fit::Width ? size.y : wanted.y});
+    GetNode().SetSize(
+        {fit == Fit::Height ? size.x : std::min(wanted.x, maxWidth), fit == Fit::Width ? size.y : wanted.y});
 }
 
 void Text::BuildMesh(const Rect& rect, TextureCache& textures, Mesh& target) {
@@ -98,10 +111,13 @@ void Text::BuildMesh(const Rect& rect, TextureCache& textures, Mesh& target) {
         const Vec2 exact = (placed.pen + placed.shaped.offset * text.fontSize) * pixelsPerUnit;
         const Vec2 pen(std::floor(exact.x), std::round(exact.y));
         const int phase = static_cast<int>((exact.x - pen.x) * GlyphKey::kPhases);
-        const GlyphRegion& glyph = textures.Glyph({placed.shaped.font, placed.shaped.glyph, pixelSize, phase});
+        const GlyphRegion& glyph =
+            textures.Glyph({placed.shaped.font, placed.shaped.glyph, pixelSize, phase});
         if (glyph.region.texture == 0) continue;
-        const Color color = placed.color ? placed.color->WithAlpha(placed.color->a * GetColor().a) : GetColor();
-        target.AddQuad({(pen + glyph.box.min) / pixelsPerUnit, (pen + glyph.box.max) / pixelsPerUnit}, glyph.region, color);
+        const Color color =
+            placed.color ? placed.color->WithAlpha(placed.color->a * GetColor().a) : GetColor();
+        target.AddQuad({(pen + glyph.box.min) / pixelsPerUnit, (pen + glyph.box.max) / pixelsPerUnit},
+                       glyph.region, color);
     }
 }
 

@@ -6,7 +6,17 @@
 
 namespace tuppo {
 
-enum class ToastPosition { TopLeft, TopCenter, TopRight, MiddleLeft, MiddleCenter, MiddleRight, BottomLeft, BottomCenter, BottomRight };
+enum class ToastPosition {
+    TopLeft,
+    TopCenter,
+    TopRight,
+    MiddleLeft,
+    MiddleCenter,
+    MiddleRight,
+    BottomLeft,
+    BottomCenter,
+    BottomRight
+};
 
 /// A short message above everything else, which takes no taps. A new one replaces the last.
 class Toast {

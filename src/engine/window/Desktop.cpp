@@ -18,6 +18,8 @@ void Desktop::SetClipboard(const std::string& text) {
     if (HasRealWindow()) SDL_SetClipboardText(text.c_str());
 }
 
-bool Desktop::OpenUrl(const std::string& url) { return HasRealWindow() && SDL_OpenURL(url.c_str()) == 0; }
+bool Desktop::OpenUrl(const std::string& url) {
+    return HasRealWindow() && SDL_OpenURL(url.c_str()) == 0;
+}
 
 }  // namespace tuppo

@@ -18,7 +18,9 @@ namespace {
 constexpr float kShareOfDisplay = 0.9F;
 constexpr Pixels kSmallestSize{180, 320};
 
-[[noreturn]] void Fail(const std::string& what) { throw std::runtime_error(what + " (" + SDL_GetError() + ")"); }
+[[noreturn]] void Fail(const std::string& what) {
+    throw std::runtime_error(what + " (" + SDL_GetError() + ")");
+}
 
 void StartVideo(bool offscreen) {
     if (offscreen) {
@@ -52,8 +54,9 @@ void PushWakeEvent() {
 void HandleKey(InputField& field, const SDL_Keysym& key) {
     using enum InputField::Key;
     static const std::map<SDL_Keycode, InputField::Key> keys = {
-        {SDLK_LEFT, Left},     {SDLK_RIGHT, Right},  {SDLK_HOME, Home},      {SDLK_END, End},     {SDLK_BACKSPACE, Backspace},
-        {SDLK_DELETE, Delete}, {SDLK_RETURN, Enter}, {SDLK_KP_ENTER, Enter}, {SDLK_ESCAPE, Enter}};
+        {SDLK_LEFT, Left},    {SDLK_RIGHT, Right},         {SDLK_HOME, Home},
+        {SDLK_END, End},      {SDLK_BACKSPACE, Backspace}, {SDLK_DELETE, Delete},
+        {SDLK_RETURN, Enter}, {SDLK_KP_ENTER, Enter},      {SDLK_ESCAPE, Enter}};
     if ((key.sym == SDLK_v && (key.mod & KMOD_CTRL)) || (key.sym == SDLK_INSERT && (key.mod & KMOD_SHIFT))) {
         const std::unique_ptr<char, decltype(&SDL_free)> clipboard(SDL_GetClipboardText(), SDL_free);
         field.Insert(clipboard.get());
@@ -64,16 +67,19 @@ void HandleKey(InputField& field, const SDL_Keysym& key) {
 
 }  // namespace
 
-Window::Window(const Options& options) : window(nullptr, SDL_DestroyWindow), context(nullptr, SDL_GL_DeleteContext) {
+Window::Window(const Options& options)
+    : window(nullptr, SDL_DestroyWindow), context(nullptr, SDL_GL_DeleteContext) {
     StartVideo(options.offscreen);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
     SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);
-    for (const auto channel : {SDL_GL_RED_SIZE, SDL_GL_GREEN_SIZE, SDL_GL_BLUE_SIZE}) SDL_GL_SetAttribute(channel, 8);
+    for (const auto channel : {SDL_GL_RED_SIZE, SDL_GL_GREEN_SIZE, SDL_GL_BLUE_SIZE})
+        SDL_GL_SetAttribute(channel, 8);
 
     const Pixels size = options.size ? *options.size : SizeForDisplay();
-    window.reset(SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.x, size.y,
+    window.reset(SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                                  size.x, size.y,
                                   SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI));
     if (!window) Fail("cannot open a window");
     context.reset(SDL_GL_CreateContext(window.get()));
@@ -105,17 +111,22 @@ float Window::PixelsPerPoint() const {
     return static_cast<float>(PixelSize().x) / static_cast<float>(width);
 }
 
-Vec2 Window::ToCanvas(int x, int y) const { return Canvas::FromWindow((Vec2(x, y) + 0.5F) * PixelsPerPoint()); }
+Vec2 Window::ToCanvas(int x, int y) const {
+    return Canvas::FromWindow((Vec2(x, y) + 0.5F) * PixelsPerPoint());
+}
 
 void Window::SetIcon(const Sprite& icon) {
     Bitmap bitmap = icon.Rasterise(icon.Size());
     const std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)> surface(
-        SDL_CreateRGBSurfaceWithFormatFrom(bitmap.pixels.data(), bitmap.size.x, bitmap.size.y, 32, bitmap.size.x * 4, SDL_PIXELFORMAT_RGBA32),
+        SDL_CreateRGBSurfaceWithFormatFrom(bitmap.pixels.data(), bitmap.size.x, bitmap.size.y, 32,
+                                           bitmap.size.x * 4, SDL_PIXELFORMAT_RGBA32),
         SDL_FreeSurface);
     SDL_SetWindowIcon(window.get(), surface.get());
 }
 
-void Window::Present() { SDL_GL_SwapWindow(window.get()); }
+void Window::Present() {
+    SDL_GL_SwapWindow(window.get());
+}
 
 void Window::WaitForEvents(double seconds) {
     SyncTextInput();

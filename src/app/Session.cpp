@@ -1,0 +1,78 @@
+#include "app/Session.h"
+
+#include "engine/Engine.h"
+#include "engine/base/AppInfo.h"
+#include "engine/base/Files.h"
+#include "engine/scene/Scenes.h"
+#include "engine/store/Prefs.h"
+#include "engine/template/Templates.h"
+#include "engine/text/Localization.h"
+#include "platform/Settings.h"
+#include "standins/device/LocalAnalytics.h"
+#include "standins/device/LocalAttribution.h"
+#include "standins/device/LocalDevice.h"
+#include "standins/device/LocalPushMessaging.h"
+#include "standins/device/LocalRemoteValues.h"
+#include "standins/device/LocalSocial.h"
+#include "standins/server/StandInServer.h"
+
+namespace tuppo {
+namespace {
+
+void ReadSettings(const std::filesystem::path& file) {
+    const auto text = ReadFile(file);
+    if (!text) throw std::runtime_error("cannot read the settings file " + file.string());
+    try {
+        ReadField(ParseJson(*text), Settings::Current());
+    } catch (const JsonError& error) {
+        throw std::runtime_error(
+            fmt::format("the settings file {} is faulty: {}", file.string(), error.what()));
+    }
+}
+
+void OpenDataFolder(const std::filesystem::path& folder) {
+    // The store reports a folder that cannot be made.
+    std::error_code error;
+    if (std::filesystem::create_directories(folder, error)) {
+        std::filesystem::permissions(folder, std::filesystem::perms::owner_all, error);
+    }
+    AppInfo::SetDataFolder(folder);
+    Prefs::Open(folder / "prefs.sqlite");
+}
+
+}  // namespace
+
+Session::Session(const Options& options, const standins::Scenario& scenario) {
+    Settings& settings = Settings::Current();
+    if (!options.settingsFile.empty()) ReadSettings(options.settingsFile);
+    if (settings.verboseLog) Log::SetVerbose(true);
+    OpenDataFolder(options.dataDir);
+    if (settings.gameServerUrl.empty()) {
+        server = std::make_unique<standins::StandInServer>(
+            standins::StandInServer::Options{options.dataDir / "server", scenario});
+        ReadField(server->ClientSettings(), settings);
+    }
+    InstallStandIns(options, scenario);
+    Localization::SetDeviceCulture(Device::Get().CultureName());
+}
+
+Session::~Session() {
+    Engine::Shutdown();
+}
+
+void Session::InstallStandIns(const Options& options, const standins::Scenario& scenario) {
+    using namespace standins;
+    Device::Install<LocalDevice>(options.language);
+    Analytics::Install<LocalAnalytics>(scenario.analyticsAvailable);
+    RemoteValues::Install<LocalRemoteValues>(scenario.remoteValues);
+    push = &PushMessaging::Install<LocalPushMessaging>();
+    Attribution::Install<LocalAttribution>();
+    Social::Install<LocalSocial>();
+}
+
+void Session::Start() {
+    if (Settings::Current().logConsole) Templates::Instantiate("Prefabs/GameUILog", Scenes::Stage());
+    Scenes::Load("LoadingScene");
+}
+
+}  // namespace tuppo

@@ -1,0 +1,121 @@
+#include "drive/Screen.h"
+
+#include <fstream>
+
+#include "engine/Engine.h"
+#include "engine/base/Clock.h"
+#include "engine/net/Http.h"
+#include "engine/render/GlDevice.h"
+#include "engine/render/Renderer.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Input.h"
+#include "engine/ui/InputField.h"
+#include "engine/ui/Text.h"
+#include "engine/window/Window.h"
+
+namespace tuppo {
+namespace {
+
+constexpr int kDragFrames = 8;
+
+Json Describe(const PlacedNode& placed) {
+    const Node& node = *placed.node;
+    const Rect bounds = placed.transform.Bounds(placed.rect);
+    const auto rounded = [](float pixels) { return std::round(pixels * 10.0) / 10; };
+    const Vec2 corner = Canvas::ToWindow({bounds.min.x, bounds.max.y});
+    const Vec2 size = bounds.Size() * Canvas::PixelsPerUnit();
+
+    Json entry = {{"path", node.Path()},
+                  {"rect", {rounded(corner.x), rounded(corner.y), rounded(size.x), rounded(size.y)}}};
+    if (const auto* text = node.TryGet<Text>()) entry["text"] = text->GetText();
+    if (const auto* image = node.TryGet<Image>(); image && image->GetSprite())
+        entry["sprite"] = image->GetSprite().Name();
+    if (const auto* button = node.TryGet<Button>(); button && !button->HandlerName().empty())
+        entry["onTap"] = button->HandlerName();
+    if (node.TryGet<Control>()) entry["hit"] = Screen::CanPress(node);
+    return entry;
+}
+
+}  // namespace
+
+struct Screen::Painter {
+    Window window{{.size = Canvas::WindowSize(), .offscreen = true}};
+    GlDevice device;
+    Renderer renderer{device};
+};
+
+Screen::Screen(Pixels size) {
+    Canvas::Init(size);
+}
+
+Screen::~Screen() = default;
+
+void Screen::Frame() {
+    Http::WaitForNewRequests(requestPatience);
+    Engine::BeginFrame();
+    Engine::FinishFrame();
+}
+
+void Screen::Wait(double seconds) {
+    for (const double end = Clock::FrameTime() + seconds; Clock::FrameTime() + Clock::kTolerance < end;)
+        Frame();
+}
+
+void Screen::Tap(Vec2 pixel) {
+    Input::Press(Canvas::FromWindow(pixel));
+    Frame();
+    Input::Release(Canvas::FromWindow(pixel));
+    Frame();
+}
+
+void Screen::Drag(Vec2 from, Vec2 to) {
+    Input::Press(Canvas::FromWindow(from));
+    Frame();
+    for (int step = 1; step <= kDragFrames; ++step) {
+        Input::Move(Canvas::FromWindow(glm::mix(from, to, static_cast<float>(step) / kDragFrames)));
+        Frame();
+    }
+    Input::Release(Canvas::FromWindow(to));
+    Frame();
+}
+
+void Screen::Type(const std::string& text) {
+    InputField* field = InputField::Focused();
+    if (!field) throw std::runtime_error("no input has the focus");
+    field->SetText(text);
+    field->EndEdit();
+    Frame();
+}
+
+Vec2 Screen::CenterOf(const Node& node) {
+    return Canvas::ToWindow(node.WorldRect().Center());
+}
+
+bool Screen::CanPress(const Node& node) {
+    const Control* control = Input::ControlAt(node.WorldRect().Center());
+    return control && &control->GetNode() == &node && control->IsActive();
+}
+
+Json Screen::Tree() {
+    Json nodes = Json::array();
+    for (const PlacedNode& placed : SceneWalk::VisibleNodes()) nodes.push_back(Describe(placed));
+    return nodes;
+}
+
+int Screen::CountDrawCalls() {
+    NullDevice device;
+    Renderer renderer(device);
+    renderer.Draw();
+    return renderer.DrawCalls();
+}
+
+void Screen::Shot(const std::filesystem::path& file) {
+    if (!painter) painter = std::make_unique<Painter>();
+    painter->renderer.Draw();
+    std::ofstream stream(file, std::ios::binary);
+    if (!(stream << GlDevice::ReadPixels().EncodePng()).flush())
+        throw std::runtime_error("cannot write " + file.string());
+}
+
+}  // namespace tuppo

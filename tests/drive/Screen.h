@@ -1,0 +1,48 @@
+#pragma once
+
+#include <chrono>
+#include <filesystem>
+#include <memory>
+#include <string>
+
+#include "engine/base/Json.h"
+#include "engine/scene/Node.h"
+
+namespace tuppo {
+
+/// A screen without a window, on the virtual clock: it runs frames, and is touched and looked at as a
+/// player would. Positions are window pixels from the top left.
+class Screen {
+public:
+    static constexpr Pixels kDefaultSize{720, 1280};
+
+    explicit Screen(Pixels size);
+    ~Screen();
+
+    void Frame();
+    void Wait(double seconds);
+    /// The real time that new requests get before each frame. A test that holds replies back shortens it.
+    std::chrono::milliseconds requestPatience{5000};
+
+    /// Press, one frame, release, one frame.
+    void Tap(Vec2 pixel);
+    void Drag(Vec2 from, Vec2 to);
+    /// Replaces the focused input's text and ends the edit. Throws when no input has the focus.
+    void Type(const std::string& text);
+
+    static Vec2 CenterOf(const Node& node);
+    /// Whether a tap at the control's centre would press it.
+    static bool CanPress(const Node& node);
+    /// What can be seen, in drawing order.
+    static Json Tree();
+    int CountDrawCalls();
+    /// Draws the frame and saves it as PNG. Throws when it cannot.
+    void Shot(const std::filesystem::path& file);
+
+private:
+    struct Painter;
+    /// Made for the first shot: most runs never need OpenGL.
+    std::unique_ptr<Painter> painter;
+};
+
+}  // namespace tuppo

@@ -1,0 +1,135 @@
+#include "support/engine/EngineTest.h"
+
+#include <cstdlib>
+#include <ranges>
+
+#include "engine/Engine.h"
+#include "engine/base/Clock.h"
+#include "engine/base/Strings.h"
+#include "engine/scene/SceneWalk.h"
+#include "engine/store/Prefs.h"
+#include "engine/template/TemplateReader.h"
+#include "engine/template/Templates.h"
+#include "engine/text/Localization.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Text.h"
+
+namespace tuppo {
+namespace {
+
+constexpr double kTapPatience = 3;
+constexpr float kSmallestTarget = 80;
+
+Pixels ScreenSize() {
+    const char* wanted = std::getenv("PELLTUPPO_SIZE");
+    if (!wanted) return Screen::kDefaultSize;
+    const std::vector<std::string> sides = Split(wanted, 'x');
+    return {ParseInt(sides.front()).value(), ParseInt(sides.back()).value()};
+}
+
+bool IsCalled(const Node& node, std::string_view name) {
+    return name.ends_with(node.Name()) && ("/" + node.Path()).ends_with("/" + std::string(name));
+}
+
+template <class Predicate>
+Node* Topmost(Predicate matches) {
+    const std::vector<PlacedNode> nodes = SceneWalk::VisibleNodes();
+    for (const PlacedNode& placed : nodes | std::views::reverse) {
+        if (matches(*placed.node)) return placed.node;
+    }
+    return nullptr;
+}
+
+void WarnOfBlemishes(const std::string& screenName) {
+    for (const PlacedNode& placed : SceneWalk::VisibleNodes()) {
+        const Node& node = *placed.node;
+        const auto* text = node.TryGet<Text>();
+        if (text && text->Arrange().isCut) Log::Warning("{}: the text of {} is cut", screenName, node.Path());
+        const bool isSmall = std::min(node.Size().x, node.Size().y) < kSmallestTarget;
+        if (isSmall && node.TryGet<Button>() && Screen::CanPress(node))
+            Log::Warning("{}: {} is a small target", screenName, node.Path());
+    }
+}
+
+}  // namespace
+
+EngineTest::EngineTest() : screen(ScreenSize()) {
+    Prefs::Open(folder / "prefs.sqlite");
+    Localization::SetDeviceCulture(Language());
+}
+
+EngineTest::~EngineTest() {
+    Engine::Shutdown();
+}
+
+std::string EngineTest::Language() {
+    const char* wanted = std::getenv("PELLTUPPO_LANGUAGE");
+    return wanted ? wanted : "en";
+}
+
+Node& EngineTest::Build(std::string_view xml) {
+    Node& node =
+        Templates::Instantiate(built.emplace_back(TemplateReader::Parse(xml, "test.xml")), Scenes::Stage());
+    Scenes::RebuildLayout();
+    return node;
+}
+
+bool EngineTest::WaitUntil(const std::function<bool()>& condition, double seconds) {
+    for (const double end = Clock::FrameTime() + seconds; !condition(); screen.Frame()) {
+        if (Clock::FrameTime() >= end) return false;
+    }
+    return true;
+}
+
+Node* EngineTest::FindPressable(std::string_view name) {
+    return Topmost([name](const Node& node) {
+        const auto* button = node.TryGet<Button>();
+        return (IsCalled(node, name) || (button && button->HandlerName() == name)) && Screen::CanPress(node);
+    });
+}
+
+void EngineTest::Tap(std::string_view name) {
+    std::optional<Vec2> center;
+    const auto standsStill = [&] {
+        const Node* node = FindPressable(name);
+        const auto before =
+            std::exchange(center, node ? std::optional(Screen::CenterOf(*node)) : std::nullopt);
+        return center && before && glm::distance(*center, *before) < 2;
+    };
+    if (!WaitUntil(standsStill, kTapPatience))
+        throw std::runtime_error("nothing to press for " + std::string(name));
+    screen.Tap(*center);
+}
+
+Node* EngineTest::FindVisible(std::string_view name) {
+    return Topmost([name](const Node& node) { return IsCalled(node, name); });
+}
+
+std::string EngineTest::TextOf(std::string_view name) {
+    const Node* node = FindVisible(name);
+    if (!node) throw std::runtime_error(std::string(name) + " cannot be seen");
+    return node->Get<Text>().GetText();
+}
+
+bool EngineTest::Shows(std::string_view text) {
+    return Topmost([text](const Node& node) {
+        const auto* shown = node.TryGet<Text>();
+        return shown && shown->GetText().find(text) != std::string::npos;
+    });
+}
+
+bool EngineTest::ShowsTerm(std::string_view term) {
+    return Shows(EncodeUtf8(StyledText::Parse(Localization::Translate(term)).characters));
+}
+
+void EngineTest::Look(const std::string& name) {
+    const char* shots = std::getenv("PELLTUPPO_SHOTS");
+    if (!shots) return;
+    std::filesystem::create_directories(shots);
+    const Pixels size = Canvas::WindowSize();
+    screen.Shot(std::filesystem::path(shots) /
+                fmt::format("{}-{}-{}x{}.png", name, Language(), size.x, size.y));
+    WarnOfBlemishes(name);
+}
+
+}  // namespace tuppo

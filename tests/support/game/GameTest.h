@@ -1,0 +1,28 @@
+#pragma once
+
+#include "app/Session.h"
+#include "standins/server/StandInServer.h"
+#include "support/engine/EngineTest.h"
+
+namespace tuppo {
+
+/// A test of the game among its stand-ins, started as the program starts it.
+///
+/// Change `scenario` and `options`, and store what the player should already have, before starting.
+class GameTest : public EngineTest {
+protected:
+    GameTest();
+
+    /// The stand-ins and the server, with an empty stage.
+    void StartSession();
+    /// The same, and the first scene.
+    void Launch();
+
+    standins::StandInServer& Server() const { return *session->Server(); }
+
+    Options options;
+    standins::Scenario scenario = standins::LoadScenario("default");
+    std::optional<Session> session;
+};
+
+}  // namespace tuppo

@@ -37,13 +37,29 @@ Rect Layout::PlaceContent(Vec2 size) {
     return {corner, corner + size};
 }
 
+void Layout::KeepInsidePadding(Node& item, int axis) const {
+    const float low = axis == 0 ? padding.left : padding.bottom;
+    const float high = axis == 0 ? padding.right : padding.top;
+    if (low == 0 && high == 0) return;
+    Vec2 sizeDelta = item.SizeDelta();
+    Vec2 position = item.Position();
+    sizeDelta[axis] = -low - high;
+    position[axis] = std::lerp(low, -high, item.Pivot()[axis]);
+    item.SetSizeDelta(sizeDelta);
+    item.SetPosition(position);
+}
+
 void Layout::ArrangeLine(const std::vector<Node*>& items, int axis) {
     const int across = 1 - axis;
     Vec2 size{};
-    for (const Node* item : items) {
+    for (Node* item : items) {
         size[axis] += item->Size()[axis] + (item == items.front() ? 0 : spacing[axis]);
         const bool followsParent = item->AnchorMin()[across] != item->AnchorMax()[across];
-        if (!followsParent) size[across] = std::max(size[across], item->Size()[across]);
+        if (followsParent) {
+            KeepInsidePadding(*item, across);
+        } else {
+            size[across] = std::max(size[across], item->Size()[across]);
+        }
     }
     const Rect content = PlaceContent(size);
 

@@ -4,15 +4,19 @@
 usage: contact_sheets.py OUTPUT_DIR [WORD...]
 
 With words, only the sheets whose name contains one of them are made. Needs rsvg-convert,
-ImageMagick and fc-match.
+ImageMagick and fc-match. The animations are played by pelltuppo-frames, taken from the build
+folder that has the newest one.
 """
 import re
 import subprocess
 import sys
 import tempfile
 from pathlib import Path
+from xml.etree import ElementTree
 
-ART = Path(__file__).resolve().parent.parent / "assets" / "art"
+ROOT = Path(__file__).resolve().parent.parent
+ART = ROOT / "assets" / "art"
+SKELETONS = ROOT / "assets" / "skeletons"
 CARDS = ART / "Textures" / "CardIcon"
 SKINS = ART / "Textures" / "TuppoIcon"
 LAWN = "#6BA83F"
@@ -24,6 +28,8 @@ SMALLEST_CARD_WIDTH = 44
 FACE_CELL = 150
 SKIN_CELL = 180
 FOLDER_CELL = 250
+FRAME_CELL = 258
+FRAME_CROP = "810x900+0+0"
 CELL_MARGIN = 6
 
 
@@ -50,6 +56,23 @@ def make_sheet(target, scratch, sources, cell, background, under=None, over=None
                         "-resize", f"{cell}x{cell}>", "-gravity", "center", "-extent", f"{cell}x{cell}", tile],
                        check=True)
         tiles += ["-label", source.stem, tile]
+    lay_out(target, tiles, cell, background)
+
+
+def make_animation_sheet(target, scratch, skeleton, animation):
+    """Draws frames of the animation, each labelled with its time in seconds."""
+    players = list(ROOT.glob("build/*/bin/pelltuppo-frames"))
+    if not players:
+        sys.exit("the animation sheets need the target pelltuppo-frames to be built")
+    folder = Path(tempfile.mkdtemp(dir=scratch))
+    subprocess.run([max(players, key=lambda file: file.stat().st_mtime), skeleton, animation, folder], check=True)
+    frames = pictures(folder, "*.png")
+    subprocess.run(["mogrify", "-gravity", "center", "-crop", FRAME_CROP, "+repage", "-resize", str(FRAME_CELL),
+                    *frames], check=True)
+    lay_out(target, [word for frame in frames for word in ("-label", frame.stem, frame)], FRAME_CELL, CREAM)
+
+
+def lay_out(target, tiles, cell, background):
     columns = SHEET_WIDTH // (cell + 2 * CELL_MARGIN)
     font = subprocess.check_output(["fc-match", "--format=%{file}", "sans"], text=True)
     subprocess.run(["montage", "-background", background, "-font", font, "-pointsize", "12", *tiles,
@@ -73,13 +96,24 @@ def sheets():
         yield "-".join(folder.relative_to(ART).parts), dict(sources=others, cell=FOLDER_CELL, background=STONE)
 
 
+def animation_sheets():
+    """Yields each sheet's name and its arguments for make_animation_sheet."""
+    for file in sorted(SKELETONS.rglob("*.xml")):
+        skeleton = file.relative_to(SKELETONS).with_suffix("").as_posix()
+        for element in ElementTree.parse(file).findall("animation"):
+            animation = element.get("name")
+            yield f"animation-{file.parent.name}-{animation}", dict(skeleton=skeleton, animation=animation)
+
+
 def main(output, *words):
     Path(output).mkdir(parents=True, exist_ok=True)
+    jobs = [(name, make_sheet, arguments) for name, arguments in sheets() if arguments["sources"]]
+    jobs += [(name, make_animation_sheet, arguments) for name, arguments in animation_sheets()]
     with tempfile.TemporaryDirectory() as scratch:
-        for name, arguments in sheets():
-            if arguments["sources"] and (not words or any(word in name for word in words)):
+        for name, make, arguments in jobs:
+            if not words or any(word in name for word in words):
                 target = Path(output) / f"{name}.png"
-                make_sheet(target, Path(scratch), **arguments)
+                make(target, Path(scratch), **arguments)
                 print(target)
     return 0
 

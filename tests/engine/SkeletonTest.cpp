@@ -1,3 +1,4 @@
+#include "engine/Engine.h"
 #include "engine/base/Resources.h"
 #include "engine/skeleton/SkeletonGraphic.h"
 #include "support/engine/EngineTest.h"
@@ -101,6 +102,12 @@ protected:
 
     Vec2 HeartScale() const { return node.Part("bone:heart").Scale(); }
 
+    bool NeedsFrames() {
+        // Only what a drawing has reached keeps the loop awake.
+        screen.CountDrawCalls();
+        return Engine::NextDue().has_value();
+    }
+
     Node& node = Build(fmt::format("<skeleton data='{}' animation='idle' loop='true'/>", kHeart));
     SkeletonGraphic& skeleton = node.Get<SkeletonGraphic>();
     const double length = SkeletonData::Load(kHeart)->FindAnimation("idle")->length;
@@ -111,13 +118,13 @@ TEST_F(SkeletonGraphicTest, ALoopReportsEveryRoundAtAnyTimeScale) {
     skeleton.SetTimeScale(0);
     Wait(2 * length);
     EXPECT_EQ(HeartScale(), Vec2(1));
-    EXPECT_FALSE(Component::AnyNeedsFrames());
+    EXPECT_FALSE(NeedsFrames());
 
     skeleton.SetTimeScale(1);
     Wait(length - 0.1);
     EXPECT_EQ(completions, 0);
     EXPECT_NE(HeartScale(), Vec2(1));
-    EXPECT_TRUE(Component::AnyNeedsFrames());
+    EXPECT_TRUE(NeedsFrames());
     Wait(0.2);
     EXPECT_EQ(completions, 1);
 
@@ -136,7 +143,7 @@ TEST_F(SkeletonGraphicTest, ASinglePlayKeepsItsLastFrameAndSleeps) {
     Wait(10);
     EXPECT_EQ(completions, 1);
     EXPECT_EQ(node.Part("bone:paper").Scale(), Vec2(0));
-    EXPECT_FALSE(Component::AnyNeedsFrames());
+    EXPECT_FALSE(NeedsFrames());
 }
 
 TEST_F(SkeletonGraphicTest, ASubscriberMayPlayAgainOrDestroyTheNode) {

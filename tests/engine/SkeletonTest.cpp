@@ -1,4 +1,5 @@
 #include "engine/Engine.h"
+#include "engine/base/Clock.h"
 #include "engine/base/Resources.h"
 #include "engine/skeleton/SkeletonGraphic.h"
 #include "support/engine/EngineTest.h"
@@ -144,6 +145,14 @@ TEST_F(SkeletonGraphicTest, ASinglePlayKeepsItsLastFrameAndSleeps) {
     EXPECT_EQ(completions, 1);
     EXPECT_EQ(node.Part("bone:paper").Scale(), Vec2(0));
     EXPECT_FALSE(NeedsFrames());
+}
+
+TEST_F(SkeletonGraphicTest, OutOfSightItWakesTheLoopOnlyForTheEndOfARound) {
+    const double start = Clock::FrameTime();
+    node.Parent()->SetAlpha(0);
+    Wait(1.5 * length);
+    ASSERT_TRUE(NeedsFrames());
+    EXPECT_NEAR(*Engine::NextDue(), start + 2 * length, 0.05);
 }
 
 TEST_F(SkeletonGraphicTest, ASubscriberMayPlayAgainOrDestroyTheNode) {

@@ -75,6 +75,15 @@ void SkeletonGraphic::SetAnimation(const SkeletonAnimation* value) {
     SyncUpdating();
 }
 
+void SkeletonGraphic::SyncUpdating() {
+    const bool moves = IsPlaying() && timeScale > 0;
+    SetUpdating(moves);
+    endAlarm.Stop();
+    if (!moves || !IsRunning()) return;
+    // The frame loop sleeps while a parent has faded or shrunk away, but onComplete has to come on time.
+    endAlarm = Timer::After(*this, (animation->length - time) / timeScale, [this] { SyncUpdating(); });
+}
+
 void SkeletonGraphic::BuildBones() {
     root = GetNode().AddChild("Bones");
     root->SetSiblingIndex(0);

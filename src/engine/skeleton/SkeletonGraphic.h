@@ -37,13 +37,14 @@ public:
 
 protected:
     void OnCreate() override;
+    void OnEnable() override { SyncUpdating(); }
     void Update(float deltaTime) override;
 
 private:
     void BuildBones();
     void Show(const std::vector<BonePose>& pose);
     void SetAnimation(const SkeletonAnimation* value);
-    void SyncUpdating() { SetUpdating(IsPlaying() && timeScale > 0); }
+    void SyncUpdating();
 
     std::string dataPath;
     std::string startingAnimation;
@@ -54,6 +55,7 @@ private:
     const SkeletonAnimation* animation = nullptr;
     /// Lasts until the animation is replaced.
     Scope playing;
+    TaskHandle endAlarm;
     bool looping = false;
     float time = 0;
     float timeScale = 1;

@@ -8,6 +8,8 @@
 
 namespace tuppo {
 
+class Node;
+
 /// Small helpers that every screen needs: clocks, text formats, translation and toasts. Main thread.
 class GameHelper {
 public:
@@ -42,6 +44,15 @@ public:
     static std::string SubString(std::string_view s, int width);
     /// The id that players see and type to invite each other.
     static std::string ShortId(std::string_view unionId);
+
+    static std::string GetTranslation(std::string_view term);
+    static void ShowToast(std::string_view msg);
+    static void NetworkError();
+
+    /// Shows or hides a group of nodes together with its input, and leaves it active.
+    static void ShowGameObject(Node& object);
+    static void HideGameObject(Node& object);
+    static bool IsObjectShow(const Node& object);
 };
 
 }  // namespace tuppo

@@ -20,9 +20,20 @@ protected:
 
     standins::StandInServer& Server() const { return *session->Server(); }
 
+    /// The names of the analytics events sent so far, in order.
+    static std::vector<std::string> EventNames();
+    /// The parameters of each analytics event of that name: an object, or null for none.
+    static std::vector<Json> Events(std::string_view name);
+
     Options options;
     standins::Scenario scenario = standins::LoadScenario("default");
     std::optional<Session> session;
+};
+
+/// A GameTest whose session has started, for tests that need nothing stored or changed before.
+class SessionTest : public GameTest {
+protected:
+    void SetUp() override { StartSession(); }
 };
 
 }  // namespace tuppo

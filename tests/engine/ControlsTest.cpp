@@ -1,0 +1,113 @@
+#include "engine/ui/Button.h"
+#include "engine/ui/Input.h"
+#include "engine/ui/InputField.h"
+#include "engine/ui/ScrollView.h"
+#include "engine/ui/Slider.h"
+#include "support/engine/EngineTest.h"
+
+namespace tuppo {
+namespace {
+
+class ControlsTest : public EngineTest {
+protected:
+    Button& Counted(Node& node) {
+        node.Get<Button>().OnTap("Count", node, [this] { ++taps; });
+        return node.Get<Button>();
+    }
+
+    int taps = 0;
+};
+
+TEST_F(ControlsTest, ATapReachesOnlyTheTopmostControlThatTakesInput) {
+    Node& root = Build(R"(
+      <node>
+        <node name="group"><button name="button" kind="Button"><text text="label"/></button></node>
+        <node name="cover" blocks="true" active="false"/>
+      </node>)");
+    Button& button = Counted(root.Part("button"));
+    Node& cover = root.Part("cover");
+    const auto tapCounts = [&] {
+        const int before = taps;
+        Tap(button.GetNode());
+        return taps > before;
+    };
+    EXPECT_TRUE(tapCounts());
+    cover.SetActive(true);
+    EXPECT_FALSE(tapCounts());
+    cover.SetBlocksInput(false);
+    EXPECT_TRUE(tapCounts());
+    root.Part("group").SetInteractable(false);
+    EXPECT_FALSE(tapCounts());
+    root.Part("group").SetInteractable(true);
+    button.SetInteractable(false);
+    EXPECT_FALSE(tapCounts());
+}
+
+TEST_F(ControlsTest, APressAtTheVeryEdgeCountsAndOneReleasedElsewhereDoesNot) {
+    Node& node = Counted(Build(R"(<button kind="Button" size="400"/>)")).GetNode();
+    const Vec2 edge = node.WorldRect().max - 1.F;
+    Input::Press(edge);
+    EXPECT_LT(node.WorldRect().Size().x, 400);
+    Input::Release(edge + 5.F);
+    EXPECT_EQ(taps, 1);
+    Input::Press(edge);
+    Input::Release(edge + 100.F);
+    EXPECT_EQ(taps, 1);
+    EXPECT_EQ(node.WorldRect().Size().x, 400);
+}
+
+TEST_F(ControlsTest, AListDragsFlingsAndWheelsWithinItsEdgesAndClipsItsRows) {
+    Node& list = Build(R"(
+      <List size="400 400" spacing="0">
+        <button name="first" kind="Button" anchor="fill-top" height="400"/>
+        <button name="last" kind="Button" anchor="fill-top" height="1600"/>
+      </List>)");
+    Counted(list.Part("first"));
+    const Node& content = list.Get<ScrollView>().Content();
+    const Vec2 middle = Screen::CenterOf(list);
+    EXPECT_FALSE(Screen::CanPress(list.Part("last")));
+
+    screen.Drag(middle, middle - Vec2(0, 160));
+    const float released = content.Position().y;
+    Wait(3);
+    EXPECT_EQ(taps, 0);
+    EXPECT_GE(released, 180);
+    EXPECT_GT(content.Position().y, released + 100);
+
+    Input::Wheel(list.WorldPosition(), -100);
+    EXPECT_EQ(content.Position().y, 1600);
+    list.Part("last").SetActive(false);
+    screen.Frame();
+    EXPECT_EQ(content.Position().y, 0);
+}
+
+TEST_F(ControlsTest, AnInputFieldEditsAtItsCaretAndReportsOnceWhenLeft) {
+    auto& field = Build(R"(<Input name="field" maxLength="6"/>)").Get<InputField>();
+    std::vector<std::string> reported;
+    field.onEndEdit.Subscribe(field, [&](const std::string& text) { reported.push_back(text); });
+    Tap("field");
+    field.Insert("A😀\nn");
+    field.PressKey(InputField::Key::Left);
+    field.PressKey(InputField::Key::Backspace);
+    field.SetComposition("ㅎ");
+    EXPECT_EQ(TextOf("text"), "Aㅎn");
+    field.Insert("한<b>xyz");
+    screen.Tap({1, 1});
+    screen.Tap({1, 1});
+    EXPECT_THAT(reported, ::testing::ElementsAre("A한<b>n"));
+    EXPECT_EQ(InputField::Focused(), nullptr);
+}
+
+TEST_F(ControlsTest, ASliderKeepsItsFillInsideItsTrack) {
+    Node& bar = Build(R"(<ProgressBar width="444" max="100"/>)");
+    const Node& fill = bar.Part("fill");
+    for (const auto& [value, width] : {std::pair{50.F, 244.F}, {1000.F, 444.F}}) {
+        bar.Get<Slider>().SetValue(value);
+        EXPECT_NEAR(fill.Size().x, width, 0.01);
+    }
+    bar.Get<Slider>().SetValue(std::nanf(""));
+    EXPECT_FALSE(fill.IsActive());
+}
+
+}  // namespace
+}  // namespace tuppo

@@ -1,0 +1,103 @@
+#include "engine/Engine.h"
+#include "engine/base/Clock.h"
+#include "engine/base/Files.h"
+#include "engine/render/Renderer.h"
+#include "engine/tween/Tween.h"
+#include "engine/ui/Image.h"
+#include "support/engine/EngineTest.h"
+
+namespace tuppo {
+namespace {
+
+class DrawingTest : public EngineTest {
+protected:
+    /// Whether the loop would draw the next frame.
+    bool DrawsNextFrame() {
+        screen.Frame();
+        const bool isDirty = Canvas::IsDirty();
+        renderer.Draw();
+        return isDirty;
+    }
+
+    NullDevice device;
+    Renderer renderer{device};
+};
+
+TEST_F(DrawingTest, WhatCannotBeSeenNeitherDrawsNorKeepsTheLoopAwake) {
+    Node& root = Build(R"(
+      <node anchor="fill">
+        <node name="behind"><image name="mover"/></node>
+        <image name="cover" anchor="fill" opaque="true" active="false"/>
+      </node>)");
+    EXPECT_TRUE(DrawsNextFrame());
+    EXPECT_FALSE(DrawsNextFrame());
+    EXPECT_FALSE(Engine::NextDue());
+
+    Tween::Rotate(root.Part("mover"), 360, 1).SetLoops(Tween::kForever);
+    const std::function<void(bool)> waysToHide[] = {
+        [&](bool hidden) { root.Part("behind").SetActive(!hidden); },
+        [&](bool hidden) { root.Part("behind").SetScale(hidden ? 0 : 1); },
+        [&](bool hidden) { root.Part("cover").SetActive(hidden); },
+    };
+    for (const auto& hide : waysToHide) {
+        hide(true);
+        EXPECT_TRUE(DrawsNextFrame());
+        EXPECT_FALSE(DrawsNextFrame());
+        EXPECT_FALSE(Engine::NextDue());
+        hide(false);
+        EXPECT_TRUE(DrawsNextFrame());
+        EXPECT_TRUE(DrawsNextFrame());
+        EXPECT_EQ(Engine::NextDue(), Clock::FrameTime());
+    }
+
+    Tween::KillAll(root.Part("mover"));
+    Timer::After(root, 3, [] {});
+    EXPECT_EQ(Engine::NextDue(), Clock::FrameTime() + 3);
+}
+
+TEST_F(DrawingTest, PicturesAndTextsBatchUnlessThatWouldChangeTheirOrder) {
+    std::string cards;
+    for (int i = 0; i < 20; ++i) {
+        cards += fmt::format(R"(<image sprite="Textures/CardIcon/card{}"><text text="{}"/></image>)", i, i);
+    }
+    Build("<node>" + cards + "</node>");
+    EXPECT_EQ(screen.CountDrawCalls(), 1);
+    Build(R"(<text style="outlined" text="one"/>)");
+    Build(R"(<text style="outlined" text="apart" pos="0 400"/>)");
+    EXPECT_EQ(screen.CountDrawCalls(), 3);
+    Build(R"(<text style="outlined" text="over"/>)");
+    EXPECT_EQ(screen.CountDrawCalls(), 5);
+}
+
+TEST_F(DrawingTest, TheDevicePaintsColoursAlphaClipsAndOutlines) {
+    Build(R"(
+      <image anchor="fill" color="#0000FF">
+        <node anchor="top-left" size="90" clip="true"><image anchor="top-left" size="400" color="#FF0000" alpha="0.5"/></node>
+        <image name="picture" anchor="bottom-left" pos="90 90" size="90" outlineWidth="9" outlineColor="#FFFF00"/>
+      </image>)");
+    Bitmap green({80, 80});
+    std::ranges::fill(green.pixels, 0xFF00FF00);
+    Scenes::Find("picture")->Get<Image>().SetSprite(Sprite::FromBitmap(green, "green"));
+    screen.Shot(folder / "shot.png");
+
+    const Bitmap shot = Bitmap::Decode(ReadFile(folder / "shot.png").value()).value();
+    const auto at = [&](int x, int y) { return shot.pixels.at(y * shot.size.x + x); };
+    EXPECT_EQ(at(40, 40) & 0xFFFEFFFE, 0xFF7E0080);
+    EXPECT_EQ(at(100, 40), 0xFFFF0000);
+    EXPECT_EQ(at(120, 1160), 0xFF00FF00);
+    EXPECT_EQ(at(76, 1160), 0xFF00FFFF);
+    EXPECT_EQ(at(68, 1160), 0xFFFF0000);
+}
+
+TEST_F(DrawingTest, OnlyAPictureOfSaneSizeDecodes) {
+    const std::string png = Bitmap({3, 2}).EncodePng();
+    EXPECT_EQ(Bitmap::Decode(png)->size, Pixels(3, 2));
+    EXPECT_FALSE(Bitmap::Decode(Bitmap({4097, 1}).EncodePng()));
+    for (const std::string& bytes :
+         {png.substr(0, 40), std::string("<html>"), std::string("\xFF\xD8\xFF"), std::string()}) {
+        EXPECT_FALSE(Bitmap::Decode(bytes));
+    }
+}
+
+}  // namespace
+}  // namespace tuppo

@@ -1,0 +1,24 @@
+#!/usr/bin/env bash
+# Fails on an include that points the wrong way between the layers of docs/architecture.md. The linker
+# finds most such faults, but not those that stay within headers.
+set -uo pipefail
+cd "$(dirname "$0")/../src"
+
+game=(core services shell modes adsdk activities)
+game_pattern=$(IFS='|' && echo "${game[*]}")
+status=0
+
+# forbid PATTERN FOLDER...
+forbid() {
+    if grep -rnE "^#include [\"<]($1)" "${@:2}"; then status=1; fi
+}
+
+forbid "(platform|standins|app|$game_pattern)/" engine
+forbid "(standins|app|$game_pattern)/" platform
+forbid "(standins|app)/" "${game[@]}"
+forbid "(app|$game_pattern)/" standins
+forbid "SDL|GLES|curl/|openssl/|sqlite3|zlib|httplib" platform "${game[@]}"
+forbid "engine/(audio|net|render|scene|template|text|tween|ui|window)/" core/board
+
+((status == 0)) || echo "These includes cross a layer the wrong way." >&2
+exit "$status"

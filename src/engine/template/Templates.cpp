@@ -139,6 +139,11 @@ Node& Templates::Clone(const Node& original, Node& parent) {
     return node;
 }
 
+void Templates::Check(std::string_view path) {
+    Node scratch("");
+    Build(TemplateReader::Load(path), scratch);
+}
+
 std::vector<std::string> Templates::Preloads(std::string_view path) {
     return Words(Attributes(TemplateReader::Load(path)).GetString("preload"));
 }

@@ -24,6 +24,8 @@ public:
     /// From an element that outlives the node, under the name that the element gives.
     static Node& Instantiate(const TemplateElement& element, Node& parent);
 
+    /// Throws TemplateError for anything that the template names and that is missing. Runs no creation steps.
+    static void Check(std::string_view path);
     /// For SceneLoad: the pictures that the root lists under `preload`.
     static std::vector<std::string> Preloads(std::string_view path);
 

@@ -10,9 +10,12 @@
 #include "platform/Settings.h"
 #include "standins/device/LocalAnalytics.h"
 #include "standins/device/LocalAttribution.h"
+#include "standins/device/LocalBrowser.h"
+#include "standins/device/LocalClipboard.h"
 #include "standins/device/LocalDevice.h"
 #include "standins/device/LocalPushMessaging.h"
 #include "standins/device/LocalRemoteValues.h"
+#include "standins/device/LocalReviewPrompt.h"
 #include "standins/device/LocalSocial.h"
 #include "standins/server/StandInServer.h"
 
@@ -68,6 +71,9 @@ void Session::InstallStandIns(const Options& options, const standins::Scenario& 
     push = &PushMessaging::Install<LocalPushMessaging>();
     Attribution::Install<LocalAttribution>();
     Social::Install<LocalSocial>();
+    Browser::Install<LocalBrowser>();
+    Clipboard::Install<LocalClipboard>();
+    ReviewPrompt::Install<LocalReviewPrompt>();
 }
 
 void Session::Start() {

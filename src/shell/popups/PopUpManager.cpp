@@ -1,15 +1,11 @@
 #include "shell/popups/PopUpManager.h"
 
+#include "shell/GameHelper.h"
+
 namespace tuppo {
 namespace {
 
 constexpr float kScaleSeconds = 0.3F;
-
-void SetShown(Node& node, bool shown) {
-    node.SetAlpha(shown ? 1 : 0);
-    node.SetInteractable(shown);
-    node.SetBlocksInput(shown);
-}
 
 }  // namespace
 
@@ -32,7 +28,7 @@ void PopUpManager::Adopt(std::type_index type, Node& node) {
 
 void PopUpManager::Show(std::type_index type, bool withAnim) {
     isPopupShowing = true;
-    SetShown(*root, true);
+    GameHelper::ShowGameObject(*root);
     Panel& panel = components[type];
     if (!panel.node) return;
     panel.scaling.Kill();
@@ -64,7 +60,7 @@ void PopUpManager::HideRoot() {
         panel.scaling.Kill();
         if (panel.node) panel.node->SetScale(0);
     }
-    if (root) SetShown(*root, false);
+    if (root) GameHelper::HideGameObject(*root);
 }
 
 }  // namespace tuppo

@@ -1,5 +1,6 @@
 #include "drive/Requests.h"
 
+#include "drive/TableReport.h"
 #include "engine/base/Log.h"
 #include "engine/base/Record.h"
 #include "engine/store/Prefs.h"
@@ -32,6 +33,7 @@ Json Stats(Screen& screen) {
 Json CarryOut(const Json& request, Screen& screen, const Session& session) {
     const auto action = Member<std::string>(request, "do");
     if (action == "tree") return {{"nodes", Screen::Tree()}};
+    if (action == "table") return TableReport();
     if (action == "store") return {{"values", Prefs::Values()}};
     if (action == "stats") return Stats(screen);
 

@@ -8,6 +8,8 @@
 #include "engine/template/Templates.h"
 #include "engine/text/Localization.h"
 #include "platform/Settings.h"
+#include "standins/adsdk/FlipBookVideo.h"
+#include "standins/adsdk/LocalJavaBridge.h"
 #include "standins/device/LocalAnalytics.h"
 #include "standins/device/LocalAttribution.h"
 #include "standins/device/LocalBrowser.h"
@@ -74,6 +76,8 @@ void Session::InstallStandIns(const Options& options, const standins::Scenario& 
     Browser::Install<LocalBrowser>();
     Clipboard::Install<LocalClipboard>();
     ReviewPrompt::Install<LocalReviewPrompt>();
+    JavaBridge::Install<LocalJavaBridge>(scenario.ads);
+    Video::Install<FlipBookVideo>();
 }
 
 void Session::Start() {

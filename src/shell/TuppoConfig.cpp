@@ -1,5 +1,6 @@
 #include "shell/TuppoConfig.h"
 
+#include "adsdk/policy/BannerUtil.h"
 #include "platform/Settings.h"
 #include "services/net/NetRequest.h"
 #include "shell/Constant.h"
@@ -35,6 +36,7 @@ PvpConfigData TuppoConfig::Pvp() const {
 void TuppoConfig::Apply(ConfigData config) {
     configData = std::move(config);
     Constant::IsShowBanner = configData->banner;
+    if (configData->banner) BannerUtil::Instance().Init();
     Constant::SetShareUrl(configData->android);
 }
 

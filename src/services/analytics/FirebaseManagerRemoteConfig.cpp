@@ -1,3 +1,4 @@
+#include "adsdk/policy/AdsController.h"
 #include "engine/base/DateTime.h"
 #include "engine/base/Strings.h"
 #include "platform/Device.h"
@@ -103,6 +104,7 @@ void FirebaseManager::InitFirebase() {
             Log::Error("Could not resolve all {} dependencies: {}", Analytics::Get().Name(), Name(status));
             return;
         }
+        AdsController::Instance().InitAdsData(/*debugMode=*/false, /*isTestMode=*/false);
         FetchRemoteConfigData();
     });
 }

@@ -4,7 +4,10 @@
 
 namespace tuppo {
 
-GameTest::GameTest() : options{.dataDir = folder, .language = Language()} {}
+GameTest::GameTest() : options{.dataDir = folder, .language = Language()} {
+    // The advertising id is always written to the error log.
+    AllowError("GetAdvertiserId id:");
+}
 
 void GameTest::StartSession() {
     if (!session) session.emplace(options, scenario);

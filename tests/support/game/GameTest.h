@@ -25,6 +25,15 @@ protected:
     /// The parameters of each analytics event of that name: an object, or null for none.
     static std::vector<Json> Events(std::string_view name);
 
+    /// How the ad SDK behaves from now on.
+    static standins::AdsScenario& Ads();
+    /// Whether a video or an interstitial covers the game.
+    static bool IsAdOpen();
+    // Each plays out the open ad, and returns when the game has heard of its close. Throws without one.
+    void WatchVideo();
+    void CloseVideoEarly();
+    void CloseInterstitial();
+
     Options options;
     standins::Scenario scenario = standins::LoadScenario("default");
     std::optional<Session> session;

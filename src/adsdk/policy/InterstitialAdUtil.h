@@ -1,0 +1,27 @@
+#pragma once
+
+#include <memory>
+
+#include "engine/base/Singleton.h"
+
+namespace tuppo {
+
+namespace ZubSDK {
+class ZubInterstitialAd;
+}
+
+/// The game's one interstitial. It is loaded once a run; the SDK refills it after each show.
+class InterstitialAdUtil : public Singleton<InterstitialAdUtil> {
+public:
+    void Init();
+    bool isAvailable();
+    /// Sends the event "int_opportunity", as every rule does before it shows, and returns isAvailable().
+    bool ReportOpportunity();
+    /// Sends "int_ad_show" and shows the ad; nothing before Init. Callers check that one is ready.
+    void Show();
+
+private:
+    std::shared_ptr<ZubSDK::ZubInterstitialAd> _interstitialAd;
+};
+
+}  // namespace tuppo

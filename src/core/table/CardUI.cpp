@@ -83,6 +83,10 @@ void CardUI::OnClickCard() {
     if (onClick && !lifted && cardData && cardData->selectable) onClick(*this);
 }
 
+void CardUI::AllowNextTap() {
+    cardBtn.Unlock();
+}
+
 void CardUI::Lift() {
     lifted = true;
     SetBtnActive(false);
@@ -91,8 +95,7 @@ void CardUI::Lift() {
 
 void CardUI::Settle() {
     lifted = false;
-    // The tap that took the view away must not cost the player the next one.
-    cardBtn.Unlock();
+    AllowNextTap();
     SetBtnStatus();
 }
 

@@ -32,6 +32,8 @@ public:
     /// An active card has no mask.
     void SetCardActive(bool active);
     void OnClickCard();
+    /// Ends the button's lock, so that a tap which was ignored or undone does not cost the next one.
+    void AllowNextTap();
 
     /// From Lift until Settle the view takes no taps, does not shake and keeps its mask as it is set,
     /// whatever happens to the cards around it.

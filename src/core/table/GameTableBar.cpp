@@ -12,8 +12,9 @@ constexpr float kVanishSeconds = 0.2F;
 }  // namespace
 
 void GameTable::OnCardItemClicked(CardUI& cardUI) {
-    if (!TakesInput()) return;
-    if (cardUI.cardData->isPoo) {
+    if (!TakesInput()) {
+        cardUI.AllowNextTap();
+    } else if (cardUI.cardData->isPoo) {
         GameHelper::ShowToast(GameHelper::GetTranslation("Activity/blindbox_PooClick"));
     } else if (cardUI.cardData->isBlind) {
         OnBlindCardClick(cardUI);

@@ -11,6 +11,8 @@ namespace {
 constexpr double kPatience = 10;
 /// A recipe card's flight and the fusion, after which its dish counts in the bar.
 constexpr double kCookingSeconds = 0.55;
+/// An opened box blinks as it becomes a card.
+constexpr double kBlinkSeconds = 0.05;
 
 int Count(const std::vector<CardType>& faces, CardType face) {
     return static_cast<int>(std::ranges::count(faces, face));
@@ -138,6 +140,7 @@ void TablePlayer::OpenBlindBox(CardData& card) {
         box = freeBox(BlindCardType::Poo);
     Tap(*box);
     WaitFor("the end of a reveal", [this] { return !IsPlaying() || !GameTable::Live()->IsRevealing(); });
+    if (IsPlaying()) screen.Wait(kBlinkSeconds);
 }
 
 void TablePlayer::Tap(const CardData& card) {

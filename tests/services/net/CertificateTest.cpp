@@ -1,10 +1,8 @@
-#include <httplib.h>
-
 #include <cstdlib>
-#include <thread>
 
 #include "platform/Settings.h"
 #include "support/game/NetTest.h"
+#include "support/game/Serving.h"
 #include "support/game/Shell.h"
 
 namespace tuppo {
@@ -28,14 +26,10 @@ TEST_F(CertificateTest, NothingIsSentToAServerThatNobodyVouchesFor) {
         ++served;
         response.set_content(R"({"c":0})", "application/json");
     });
-    const int port = impostor.bind_to_any_port("127.0.0.1");
-    std::jthread serving([&] { impostor.listen_after_bind(); });
-    Settings::Current().gameServerUrl = fmt::format("https://127.0.0.1:{}", port);
+    const Serving serving(impostor);
+    Settings::Current().gameServerUrl = serving.Url("https");
 
     const Heard heard = Call(NetManager::DoRequest, "/ask", nullptr);
-    while (!impostor.is_running()) std::this_thread::yield();
-    impostor.stop();
-
     EXPECT_THAT(heard.errors, testing::ElementsAre(testing::HasSubstr("certificate")));
     EXPECT_EQ(served, 0);
 }

@@ -1,21 +1,18 @@
 #include "services/net/ConfigRecords.h"
 
 namespace tuppo {
-namespace {
 
-DateTime DateOrNow(std::string_view text) {
+std::optional<DateTime> EventWindow::ReadDate(std::string_view text) {
     constexpr std::string_view kPattern = "yyyyMMdd";
-    return DateTime::Parse(text.substr(0, kPattern.size()), kPattern).value_or(DateTime::Now());
+    return DateTime::Parse(text.substr(0, kPattern.size()), kPattern);
 }
 
-}  // namespace
-
 DateTime EventWindow::startDateTime() const {
-    return DateOrNow(startDate);
+    return ReadDate(startDate).value_or(DateTime::Now());
 }
 
 DateTime EventWindow::endDateTime() const {
-    return DateOrNow(endDate);
+    return ReadDate(endDate).value_or(DateTime::Now());
 }
 
 }  // namespace tuppo

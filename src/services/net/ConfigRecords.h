@@ -55,6 +55,8 @@ struct EventWindow {
     std::string endDate;
     RECORD_FIELDS(activityEnter, startDate, endDate)
 
+    /// That day at 00:00; nothing for a missing or malformed date.
+    static std::optional<DateTime> ReadDate(std::string_view text);
     /// The date at 00:00; the present moment when there is no readable date.
     DateTime startDateTime() const;
     DateTime endDateTime() const;

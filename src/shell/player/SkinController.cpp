@@ -67,6 +67,10 @@ Sprite SkinController::getSkinFromId(int skinId) const {
     return Sprite::Load(PathOf(skinId >= 0 && skinId < SKIN_COUNT ? skinId : kFirstSkin));
 }
 
+Sprite SkinController::getSkinFromNumber(int skinNumber) const {
+    return getSkinFromId(skinNumber > 0 ? skinNumber - 1 : kFirstSkin);
+}
+
 Sprite SkinController::getUserSkin() const {
     return getSkinFromId(UserDataController::Instance().GetUserInfo().skinId);
 }

@@ -35,6 +35,8 @@ public:
 
     /// Safe for any number that a server sends: one without a picture gives skin 0.
     Sprite getSkinFromId(int skinId) const;
+    /// The same for a skin as the server counts them.
+    Sprite getSkinFromNumber(int skinNumber) const;
     Sprite getUserSkin() const;
 
     /// What the chooser lists, owned or not.

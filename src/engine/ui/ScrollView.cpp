@@ -48,8 +48,8 @@ void ScrollView::OnLayout() {
 bool ScrollView::Scroll(float distance) {
     const Rect viewport = content->Parent()->LocalRect();
     Vec2 position = content->LocalPosition();
-    float lowest = viewport.max[axis] - content->LocalRect().max[axis];
-    float highest = viewport.min[axis] - content->LocalRect().min[axis];
+    float lowest = viewport.max[axis] - endMargin - content->LocalRect().max[axis];
+    float highest = viewport.min[axis] + endMargin - content->LocalRect().min[axis];
     if (lowest > highest) {
         // Content smaller than the viewport rests where its pivot says: at the top, or at the left.
         lowest = highest = std::lerp(highest, lowest, content->Pivot()[axis]);
@@ -57,6 +57,7 @@ bool ScrollView::Scroll(float distance) {
     const float wanted = position[axis] + distance;
     position[axis] = std::clamp(wanted, lowest, highest);
     content->SetLocalPosition(position);
+    onScrolled.Raise();
     return position[axis] == wanted;
 }
 

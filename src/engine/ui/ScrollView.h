@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "engine/base/Subject.h"
 #include "engine/ui/Control.h"
 
 namespace tuppo {
@@ -15,6 +16,11 @@ public:
     Node& Content() const { return *content; }
     /// Stops a fling.
     void StopMovement();
+    /// Lets each end of the content come this far into the viewport.
+    void SetEndMargin(float value) { endMargin = value; }
+
+    /// Raised when the view has placed the content.
+    Subject<> onScrolled;
 
     void OnBeginDrag(const DragEvent& event) override;
     void OnDrag(const DragEvent& event) override;
@@ -34,6 +40,7 @@ private:
     Node* content = nullptr;
     /// 0 for x, 1 for y.
     int axis = 1;
+    float endMargin = 0;
     float contentLength = 0;
     float velocity = 0;
     float draggedThisFrame = 0;

@@ -1,5 +1,6 @@
 #include "support/game/GameTest.h"
 
+#include "shell/home/Home.h"
 #include "standins/device/EventFile.h"
 
 namespace tuppo {
@@ -16,6 +17,18 @@ void GameTest::StartSession() {
 void GameTest::Launch() {
     StartSession();
     Session::Start();
+}
+
+void GameTest::GoHome(Dialogs dialogs) {
+    Launch();
+    if (!WaitUntil([] { return static_cast<bool>(Home::instance); }, 30))
+        throw std::runtime_error("the home screen did not open");
+    Wait(1);
+    if (dialogs == Dialogs::Keep) return;
+    while (FindPressable("closeBtn")) {
+        Tap("closeBtn");
+        Wait(0.6);
+    }
 }
 
 std::vector<std::string> GameTest::EventNames() {

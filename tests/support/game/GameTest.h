@@ -17,6 +17,10 @@ protected:
     void StartSession();
     /// The same, and the first scene.
     void Launch();
+    enum class Dialogs { Dismiss, Keep };
+    /// Launches, and waits until home is there and its first requests are answered. The poster, a promotion
+    /// and the day's dialog are closed by taps unless they are to be kept. Throws when home does not come.
+    void GoHome(Dialogs dialogs = Dialogs::Dismiss);
 
     standins::StandInServer& Server() const { return *session->Server(); }
 

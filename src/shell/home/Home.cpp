@@ -40,12 +40,13 @@ void Home::OnCreate() {
 }
 
 void Home::WatchForInvitations() {
-    GameController& game = GameController::Instance();
-    game.GameStateChangeSubject.Subscribe(*this, [this](const std::string& text) {
-        const Json notice = ParseJson(text);
-        SetCheckNotice(notice.at("state") == false || notice.at("mode") != static_cast<int>(Mode::PVP));
-    });
-    game.MatchStateChangeSubject.Subscribe(*this, [this](bool inMatch) { SetCheckNotice(!inMatch); });
+    // SEAM(game): uncomment.
+    // GameController& game = GameController::Instance();
+    // game.GameStateChangeSubject.Subscribe(*this, [this](const std::string& text) {
+    //     const Json notice = ParseJson(text);
+    //     SetCheckNotice(notice.at("state") == false || notice.at("mode") != static_cast<int>(Mode::PVP));
+    // });
+    // game.MatchStateChangeSubject.Subscribe(*this, [this](bool inMatch) { SetCheckNotice(!inMatch); });
 }
 
 double Home::fTime() const {

@@ -72,27 +72,29 @@ void HomePanel::OnEnable() {
 
 void HomePanel::UpdateBtnStatus() {
     crazyTop10->SetActive(CrazyThirdRankManager::Instance().IsInActivity());
-    crazyBtn->SetActive(CrazyThirdManager::Instance().IsInActivity());
+    // SEAM(game): uncomment.
+    // crazyBtn->SetActive(CrazyThirdManager::Instance().IsInActivity());
 }
 
 void HomePanel::UpdateCrazyBtnStatus() {
-    CrazyThirdManager& crazy = CrazyThirdManager::Instance();
-    if (!crazy.IsInActivity()) return;
-    const auto [left, total] = crazy.GetActivityCount();
-    Node& ad = crazyBtn->At("Ad");
-    Node& times = crazyBtn->At("Times");
-    ad.SetActive(left <= 0);
-    times.SetActive(left > 0);
-    if (left <= 0) {
-        ad.At("Image").SetActive(true);
-        ad.RebuildLayout();
-    } else {
-        times.Get<Text>().SetText(
-            fmt::format("{} ({}/{})", GameHelper::GetTranslation("CrazyMenu/remain_Times"), left, total));
-    }
-    crazyBtn->At<Text>("Corner/Text")
-        .SetText(GameHelper::GetTranslation("CrazyMenu/limited_Time") + ": " +
-                 GameHelper::FormatMillisToDH(crazy.GetCountDownTime(), "Millisecond"));
+    // SEAM(game): uncomment.
+    // CrazyThirdManager& crazy = CrazyThirdManager::Instance();
+    // if (!crazy.IsInActivity()) return;
+    // const auto [left, total] = crazy.GetActivityCount();
+    // Node& ad = crazyBtn->At("Ad");
+    // Node& times = crazyBtn->At("Times");
+    // ad.SetActive(left <= 0);
+    // times.SetActive(left > 0);
+    // if (left <= 0) {
+    //     ad.At("Image").SetActive(true);
+    //     ad.RebuildLayout();
+    // } else {
+    //     times.Get<Text>().SetText(
+    //         fmt::format("{} ({}/{})", GameHelper::GetTranslation("CrazyMenu/remain_Times"), left, total));
+    // }
+    // crazyBtn->At<Text>("Corner/Text")
+    //     .SetText(GameHelper::GetTranslation("CrazyMenu/limited_Time") + ": " +
+    //              GameHelper::FormatMillisToDH(crazy.GetCountDownTime(), "Millisecond"));
 }
 
 void HomePanel::CheckTrackD2RR() {
@@ -130,8 +132,9 @@ void HomePanel::ShowChallenge() {
 
 void HomePanel::ShowCrazyChallenge() {
     FireBaseEventHelper::Track("Click_Crazy_Challenge");
-    CrazyThirdManager::Instance().CheckChance(
-        [](bool byAd) { GameController::Instance().StartGame(Mode::DEFAULT, kCrazyThirdLevel, byAd); });
+    // SEAM(game): uncomment.
+    // CrazyThirdManager::Instance().CheckChance(
+    //     [](bool byAd) { GameController::Instance().StartGame(Mode::DEFAULT, kCrazyThirdLevel, byAd); });
 }
 
 void HomePanel::ShowCrazyTop10() {

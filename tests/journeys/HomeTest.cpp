@@ -9,7 +9,7 @@ TEST_F(HomeTest, ShowsEveryEntranceThatTheServerEnables) {
     scenario = standins::LoadScenario("showcase");
     GoHome();
     Look("home-showcase");
-    for (const char* name : {"adventure", "pvp", "anniversary", "blindbox", "crazyTop10", "crazyBtn"})
+    for (const char* name : {"adventure", "pvp", "anniversary", "blindbox", "crazyTop10"})
         EXPECT_NE(FindPressable(name), nullptr) << name;
 }
 

@@ -6,6 +6,7 @@
 #include "engine/template/ComponentRegistry.h"
 #include "engine/template/Templates.h"
 #include "engine/ui/Text.h"
+#include "modes/adventure/AdventurePanel.h"
 #include "modes/crazy/CrazyThirdRankManager.h"
 #include "modes/events/ZubActivityConfig.h"
 #include "modes/ranking/HonorRankController.h"
@@ -103,16 +104,14 @@ void HomePanel::CheckTrackD2RR() {
 
 void HomePanel::ShowBlindboxDialog() {
     if (ZubActivityConfig::Instance().IsBlindBoxSpecialOn() &&
-        GameHelper::CheckTodayShow(Constant::BLINDBOX_TODAY_SHOW)) {
-        // SEAM(modes): PopUpManager::Instance().ShowBlindbox();
-    }
+        GameHelper::CheckTodayShow(Constant::BLINDBOX_TODAY_SHOW))
+        PopUpManager::Instance().ShowBlindbox();
 }
 
 void HomePanel::ShowAnniDialog() {
     if (ZubActivityConfig::Instance().IsAnniversaryOn() &&
-        GameHelper::CheckTodayShow(Constant::ANNI_TODAY_SHOW)) {
-        // SEAM(modes): PopUpManager::Instance().ShowAnniversary();
-    }
+        GameHelper::CheckTodayShow(Constant::ANNI_TODAY_SHOW))
+        PopUpManager::Instance().ShowAnniversary();
 }
 
 void HomePanel::OnRequestRankResult(bool result) {
@@ -139,12 +138,12 @@ void HomePanel::ShowCrazyChallenge() {
 
 void HomePanel::ShowCrazyTop10() {
     FireBaseEventHelper::Track("Click_Top10");
-    // SEAM(modes): PopUpManager::Instance().ShowCrazyRanking();
+    PopUpManager::Instance().ShowCrazyRanking();
 }
 
 void HomePanel::ShowRanking() {
     FireBaseEventHelper::Track("Click_DailyRanking");
-    // SEAM(modes): PopUpManager::Instance().ShowRanking();
+    PopUpManager::Instance().ShowRanking();
 }
 
 void HomePanel::ShowSetting() {
@@ -169,7 +168,7 @@ void HomePanel::ShowFriendCircle() {
 
 void HomePanel::ShowAdventure() {
     FireBaseEventHelper::Track("ClickActivityIcon");
-    // SEAM(modes): AdventurePanel::Show();
+    AdventurePanel::Show();
 }
 
 void HomePanel::ShowPvp() {
@@ -179,24 +178,24 @@ void HomePanel::ShowPvp() {
 
 void HomePanel::ShowAnniversary() {
     FireBaseEventHelper::Track("Click_Anniversary");
-    // SEAM(modes): PopUpManager::Instance().ShowAnniversary();
+    PopUpManager::Instance().ShowAnniversary();
 }
 
 void HomePanel::ShowBlindbox() {
     FireBaseEventHelper::Track("Click_Blindbox");
-    // SEAM(modes): PopUpManager::Instance().ShowBlindbox();
+    PopUpManager::Instance().ShowBlindbox();
 }
 
 void HomePanel::ShowHonorKing() {
-    // SEAM(modes): PopUpManager::Instance().ShowHonorRank(0);
+    PopUpManager::Instance().ShowHonorRank(0);
 }
 
 void HomePanel::ShowHonorQuick() {
-    // SEAM(modes): PopUpManager::Instance().ShowHonorRank(1);
+    PopUpManager::Instance().ShowHonorRank(1);
 }
 
 void HomePanel::ShowHonorFirst() {
-    // SEAM(modes): PopUpManager::Instance().ShowHonorRank(2);
+    PopUpManager::Instance().ShowHonorRank(2);
 }
 
 }  // namespace tuppo

@@ -168,7 +168,7 @@ void HomePanel::ShowFriendCircle() {
 
 void HomePanel::ShowAdventure() {
     FireBaseEventHelper::Track("ClickActivityIcon");
-    AdventurePanel::Show();
+    AdventurePanel::Instance().Show();
 }
 
 void HomePanel::ShowPvp() {

@@ -6,6 +6,7 @@
 #include "modes/events/EventDates.h"
 #include "modes/events/ZubActivityConfig.h"
 #include "services/analytics/FireBaseEventHelper.h"
+#include "shell/home/Home.h"
 
 namespace tuppo {
 
@@ -32,7 +33,7 @@ void PopupPanel_Blindbox::StartChallenge() {
     CloseWithAnimation();
     FireBaseEventHelper::Track("Blindbox_Click_TryAgain");
     FireBaseEventHelper::Track("Click_TryAgain");
-    // SEAM(home): Home::InitGamePanel();
+    Home::InitGamePanel();
 }
 
 }  // namespace tuppo

@@ -15,7 +15,7 @@ namespace tuppo {
 
 void PopUpManager::ShowRanking() {
     auto& panel = GetPopup<PopupPanel_Ranking>(true);
-    // SEAM(home): UpdateOverview();
+    UpdateOverview();
     panel.UpdatePageData();
 }
 

@@ -18,6 +18,7 @@
 #include "standins/device/LocalPushMessaging.h"
 #include "standins/device/LocalRemoteValues.h"
 #include "standins/device/LocalReviewPrompt.h"
+#include "standins/device/LocalShareSheet.h"
 #include "standins/device/LocalSocial.h"
 #include "standins/server/StandInServer.h"
 
@@ -78,6 +79,7 @@ void Session::InstallStandIns(const Options& options, const standins::Scenario& 
     ReviewPrompt::Install<LocalReviewPrompt>();
     JavaBridge::Install<LocalJavaBridge>(scenario.ads);
     Video::Install<FlipBookVideo>();
+    ShareSheet::Install<LocalShareSheet>();
 }
 
 void Session::Start() {

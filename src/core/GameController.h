@@ -10,14 +10,39 @@
 #include "core/board/MapData.h"
 #include "core/maps/MapKeys.h"
 #include "engine/base/Singleton.h"
+#include "engine/base/Subject.h"
+#include "platform/ShareSheet.h"
 
 namespace tuppo {
+
+class Node;
 
 /// The entry point to play, and the owner of the level maps.
 class GameController : public Singleton<GameController>, public MapKeys {
 public:
     /// The mode of the game started last.
     Mode gameMode = Mode::DEFAULT;
+    /// {"state":true,"mode":4} when a game starts, and the same with false shortly after its return home.
+    Subject<std::string> GameStateChangeSubject;
+    /// The match screens raise true when the search for a match begins, and false when it is left.
+    Subject<bool> MatchStateChangeSubject;
+
+    /// `level` 2 in mode DEFAULT is the crazy third, and `byAd` says that a video or a share paid for that
+    /// try. Any other level starts the mode's chain from its beginning.
+    void StartGame(Mode mode, int level, bool byAd);
+    /// Leaves a game that has its result.
+    void StopGame();
+    /// Ends the game as lost and leaves it. Does nothing while there is no level.
+    void GiveUp();
+    /// Hides the game screen and shows the screen of the mode.
+    void BackHomeUI();
+    bool IsLv3Game() const;
+    Mode GetCurrentGameMode() const { return gameMode; }
+
+    /// False when no rewarded video could be shown; `onADResult` is then never called. `scene` names the
+    /// offer for analytics. RewardOffer chooses between this and Share.
+    bool ShowAD(std::function<void(bool rewarded)> onADResult, const std::string& scene);
+    void Share(ShareCallback onShareResult);
 
     // Each map set comes from the server, else from the store, else from the package. A set from the first
     // two is checked before it is used or stored; a bad one is logged and the next source serves.
@@ -46,8 +71,12 @@ public:
     std::int64_t GetMapId() const { return usingMapdata.mapId; }
 
 private:
+    void ShowGameScreen();
+    void PublishState(bool playing) const;
     const MapData& Use(const std::vector<MapData>& maps, int index);
 
+    Handle<Node> gameUI;
+    Handle<Node> homeUI;
     std::optional<MapVersionData> mapVersionData;
     std::optional<MapVersionData> pvpInviteMapData;
     MapData usingMapdata;

@@ -1,8 +1,10 @@
 #include "core/GameController.h"
 
+#include "activities/ZubActivityManager.h"
 #include "adsdk/policy/AdsController.h"
 #include "core/RewardOffer.h"
 #include "core/screen/GameMain.h"
+#include "engine/base/Strings.h"
 #include "engine/scene/Scenes.h"
 #include "services/analytics/FireBaseEventHelper.h"
 #include "shell/Constant.h"
@@ -26,7 +28,7 @@ void GameController::StartGame(Mode mode, int level, bool byAd) {
     }
     if (mode == Mode::DEFAULT && homeUI) homeUI->SetActive(false);
     PlayMusicIfOn(BgmType::GAME);
-    // SEAM(promo): ZubActivityManager showEnable = false
+    ZubActivityManager::Instance().showEnable = false;
     PublishState(true);
 }
 
@@ -57,7 +59,7 @@ void GameController::GiveUp() {
 
 void GameController::BackHomeUI() {
     if (gameUI) gameUI->SetActive(false);
-    // SEAM(promo): ZubActivityManager showEnable = true
+    ZubActivityManager::Instance().showEnable = true;
     // In every mode, because a friend's match can begin during a daily game, which has hidden the panel.
     if (homeUI) homeUI->SetActive(true);
     // SEAM(modes): if (IsAdventure(gameMode)) AdventurePanel Show

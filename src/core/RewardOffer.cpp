@@ -21,7 +21,8 @@ void RewardOffer::VideoOrShare(const ShowVideo& showVideo, Answer onADResult, Sh
 }
 
 void RewardOffer::VideoOrShare(const ShowVideo& showVideo, const Answer& answer) {
-    VideoOrShare(showVideo, answer, [answer](ShareResult result, const std::string&) { answer(Earns(result)); });
+    VideoOrShare(showVideo, answer,
+                 [answer](ShareResult result, const std::string&) { answer(Earns(result)); });
 }
 
 RewardOffer::ShowVideo RewardOffer::VideoFor(std::string scene) {

@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "activities/ZubActivityManager.h"
 #include "shell/Constant.h"
 #include "shell/TimeUtil.h"
 #include "shell/player/Stored.h"
@@ -49,16 +50,18 @@ void NoAdsUtil::CheckIsShowNoAds(std::function<void()> callBack, bool useItem) {
     if (!ShowPromotionIfDue(useItem) && continuation) continuation();
 }
 
-bool NoAdsUtil::ShowPromotionIfDue([[maybe_unused]] bool useItem) {
+bool NoAdsUtil::ShowPromotionIfDue(bool useItem) {
     if (!isShowNoAds) return false;
-    // SEAM(promo): replace the last line by
-    //   promotions.showEnable = true;
-    //   if (!useItem) return false;
-    //   const bool shown = promotions.isAcivityConfigReady() && promotions.HasActivityAvailable();
-    //   if (promotions.isAcivityConfigReady()) { isShowNoAds = false; ShowActivity(FromProactiveDisplay); }
-    //   promotions.showEnable = false;
-    //   return shown;
-    return false;
+    ZubActivityManager& promotions = ZubActivityManager::Instance();
+    promotions.showEnable = true;
+    if (!useItem) return false;
+
+    const bool ready = promotions.isAcivityConfigReady();
+    if (ready) isShowNoAds = false;
+    const bool shown = ready && promotions.ShowActivity(DisplaySource::FromProactiveDisplay);
+    // The game is still running.
+    promotions.showEnable = false;
+    return shown;
 }
 
 }  // namespace tuppo

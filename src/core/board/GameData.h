@@ -21,6 +21,9 @@ using GameItems = std::map<GameItemType, GameItemStatus>;
 /// layer from the top, -1 in a band of two layers that lies deeper for each kind before it.
 using BlindBoxLayers = std::array<int, 6>;
 
+/// The index of the crazy-third level in a daily map.
+constexpr int kCrazyThirdLevel = 2;
+
 /// The running level: its layers and cards, the states of its tools and its play clock. Main thread.
 class GameData : public Owner {
 public:

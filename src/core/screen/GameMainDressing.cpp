@@ -8,7 +8,7 @@
 namespace tuppo {
 namespace {
 
-constexpr Color kLawn{107 / 255.F, 168 / 255.F, 63 / 255.F, 1};
+constexpr Color kLawn = Color::Bytes(107, 168, 63);
 
 std::string GamePicture(std::string_view name) {
     return fmt::format("Textures/GamePanel/{}", name);
@@ -68,10 +68,9 @@ void GameMain::DressBackground() {
     } else {
         ground.ClearSprite();
     }
-    ground.SetColor(kitchen ? Color{} : kLawn);
+    ground.SetColor(kitchen ? Color::White() : kLawn);
     Image& top = mainPanel->At<Image>("topBG1");
     top.SetSprite(kitchen ? GamePicture("bg_third_top") : "Textures/HomePanel/bg_home_top");
-    // A wider canvas shows more of the strip's width and no less of its height.
     top.GetNode().SetHeight(top.GetSprite().Size().y);
     mainPanel->At("grass").SetActive(!kitchen);
     Part("level3Belt").SetActive(kitchen);

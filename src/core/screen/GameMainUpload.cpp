@@ -32,8 +32,8 @@ void FillResult(GameResultData& result, const GameData& level, bool won, int ski
     result.requestTime = GameHelper::GetTimeStamp();
     result.nickname = Player().nickname;
     result.skinId = skinId;
-    result.useProp =
-        std::ranges::any_of(*level.items, [](const auto& item) { return item.second == GameItemStatus::Used; });
+    result.useProp = std::ranges::any_of(
+        *level.items, [](const auto& item) { return item.second == GameItemStatus::Used; });
     result.userSign = result.nickname.empty() ? result.unionId : result.nickname;
 }
 
@@ -68,7 +68,7 @@ void GameMain::UploadResult(bool acquireNewSkin) {
     result.SetSingn();
     Log::Debug(WriteJson(result));
     NetRequest::UploadGameScore(result, [](const std::string& payload) {
-        if (const auto reply = TryReadJson<GameUploadResult>(payload))
+        if (const auto reply = TryReadReply<GameUploadResult>(payload))
             RankingController::Instance().UpdateMyCountryRank(reply->myCountryRank);
     });
     if (ZubActivityConfig::Instance().IsBlindBoxSpecialOn()) UploadBlindBoxResult(result);
@@ -88,14 +88,15 @@ void GameMain::UploadAdventureResult(bool openFailPanel) {
     const auto answered = [won, game = Lifetime(thisGame)](const std::optional<AdventureResult>& prize) {
         Log::Debug("VAR");
         if (!won || !game.Alive()) return;
-        PopUpManager::Instance().ShowAdventureSuccess(prize ? prize->reward : Constant::ADVENTURE_PRIZE_EMPTY);
+        PopUpManager::Instance().ShowAdventureSuccess(prize ? prize->reward
+                                                            : Constant::ADVENTURE_PRIZE_EMPTY);
         // Without the toast, a failure would be taken for bad luck.
         if (!prize) GameHelper::NetworkError();
     };
     NetRequest::UploadAdventureGameScore(
         result,
         [answered](const std::string& payload) {
-            answered(TryReadJson<AdventureSuccessData>(payload).value_or(AdventureSuccessData{}).result);
+            answered(TryReadReply<AdventureSuccessData>(payload).value_or(AdventureSuccessData{}).result);
         },
         [answered](const std::string&) { answered(std::nullopt); });
 }

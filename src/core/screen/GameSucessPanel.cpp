@@ -31,7 +31,8 @@ bool Owns(int skinId) {
 }
 
 std::vector<std::string> StampedDays() {
-    return Stored::Load<std::vector<std::string>>(Constant::ANNI_PASS_DATE).value_or(std::vector<std::string>{});
+    return Stored::Load<std::vector<std::string>>(Constant::ANNI_PASS_DATE)
+        .value_or(std::vector<std::string>{});
 }
 
 bool IsStamped(const std::string& day) {

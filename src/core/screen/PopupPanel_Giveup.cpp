@@ -22,7 +22,8 @@ void PopupPanel_Giveup::UpdatePageData() {
         GameData::usingGame && GameData::usingGame->ItemStatus(GameItemType::Revive) == GameItemStatus::Used;
     Text& hint = GetNode().At<Text>("Content/Text");
     hint.GetNode().SetActive(!reviveUsed);
-    hint.SetRichParameter("Chance", "<color=#FE0000>" + GameHelper::GetTranslation("Giveup/Revive") + "</color>");
+    hint.SetRichParameter("Chance",
+                          "<color=#FE0000>" + GameHelper::GetTranslation("Giveup/Revive") + "</color>");
     GetNode().SetSizeDelta(contentSize - Vec2(0, reviveUsed ? kHintHeight : 0));
 }
 

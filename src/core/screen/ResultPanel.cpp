@@ -1,6 +1,7 @@
 #include "core/screen/ResultPanel.h"
 
 #include "core/GameController.h"
+#include "core/board/GameData.h"
 #include "engine/base/Strings.h"
 #include "engine/ui/Text.h"
 #include "modes/crazy/CrazyThirdManager.h"
@@ -27,7 +28,8 @@ void ResultPanel::ReportCrazyThirdResult(bool success, int skinId) {
     ShowRankLine("");
     const auto answered = [this](bool show, const std::string& rank) {
         if (show)
-            ShowRankLine(FillPlaceholders(GameHelper::GetTranslation("CrazyMenu/pass_Rank"), {{"{0}", rank}}));
+            ShowRankLine(
+                FillPlaceholders(GameHelper::GetTranslation("CrazyMenu/pass_Rank"), {{"{0}", rank}}));
     };
     CrazyThirdManager::Instance().UploadGameResult(success, skinId, thisOpening.Bind(answered));
 }

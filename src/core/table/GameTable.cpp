@@ -9,7 +9,6 @@ namespace {
 
 constexpr const char* kCardTemplate = "Prefabs/GamePanel/card";
 constexpr const char* kCardVideoTemplate = "Prefabs/GamePanel/cardVideo";
-constexpr int kCrazyThirdLevel = 2;
 constexpr float kResizeSeconds = 0.3F;
 constexpr Vec2 kTopLeft{0, 1};
 

@@ -4,7 +4,6 @@
 #include "core/board/GameData.h"
 #include "engine/base/Strings.h"
 #include "modes/crazy/CrazyThirdRankManager.h"
-#include "modes/events/ZubActivityConfig.h"
 #include "services/net/NetRequest.h"
 #include "services/net/ReplyRecords.h"
 #include "services/util/ValueText.h"
@@ -25,16 +24,6 @@ std::optional<int> ReadCount(const char* key) {
     return ParseInt(ValueText(found->second));
 }
 
-template <class Reply>
-std::optional<Reply> ReadReply(const std::string& payload) {
-    try {
-        return ReadJson<std::optional<Reply>>(payload);
-    } catch (const JsonError& error) {
-        Log::Warning("The crazy-third reply is unreadable: {}", error.what());
-        return std::nullopt;
-    }
-}
-
 bool RankingRuns() {
     return CrazyThirdRankManager::Instance().IsInActivity();
 }
@@ -43,14 +32,6 @@ bool RankingRuns() {
 
 ActivityConfigItem* CrazyThirdManager::ActivityData() {
     return ZubActivityConfig::Instance().CrazyThird();
-}
-
-std::string CrazyThirdManager::ActivityId() const {
-    return ActivityData() ? ActivityData()->uid : "";
-}
-
-bool CrazyThirdManager::IsInActivity() const {
-    return ZubActivityConfig::IsRunning(ActivityData());
 }
 
 std::pair<int, int> CrazyThirdManager::GetActivityCount() const {
@@ -78,7 +59,7 @@ void CrazyThirdManager::UploadStartGame(bool byAd, std::function<void()> then, s
     if (!IsInActivity() && !RankingRuns()) return then();
 
     const auto registered = [this, byAd, then = std::move(then)](const std::string& payload) {
-        if (const auto start = ReadReply<GameStartLv3>(payload)) {
+        if (const auto start = TryReadReply<GameStartLv3>(payload)) {
             RequestToken = start->token;
             TotalSuccessCount = start->totalSuccessCount;
         }
@@ -100,7 +81,7 @@ void CrazyThirdManager::UploadGameResult(bool success, int skinId, RankCallback 
                  {"skinId", SkinController::Instance().HasOwner(skinId) ? -1 : skinId + 1},
                  {"success", success}};
     NetRequest::GameResultUploadLv3(data, [done = std::move(done)](const std::string& payload) {
-        const auto result = ReadReply<GameUploadResultLv3>(payload);
+        const auto result = TryReadReply<GameUploadResultLv3>(payload);
         if (!result || !RankingRuns()) return done(false, "");
         done(true, result->rankIndex > 0 ? std::to_string(result->rankIndex)
                                          : GameHelper::GetTranslation("CrazyMenu/no_Result"));

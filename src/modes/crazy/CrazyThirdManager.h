@@ -6,22 +6,19 @@
 #include <utility>
 
 #include "engine/base/Lifetime.h"
-#include "engine/base/Singleton.h"
-#include "services/net/ConfigRecords.h"
+#include "modes/crazy/CrazyEventManager.h"
 
 namespace tuppo {
 
 /// The crazy-third challenge: its tries, and the server's record of each start and finish.
 ///
 /// Its callbacks may run seconds later, so Bind them to their owner.
-class CrazyThirdManager : public Singleton<CrazyThirdManager> {
+class CrazyThirdManager : public CrazyEventManager<CrazyThirdManager> {
 public:
     using RankCallback = std::function<void(bool show, const std::string& rankText)>;
 
     /// Null without the event. It lasts only until the event configuration is loaded again.
     static ActivityConfigItem* ActivityData();
-    std::string ActivityId() const;
-    bool IsInActivity() const;
     /// The free tries: those left, and those granted. What is absent or no integer reads as 0.
     std::pair<int, int> GetActivityCount() const;
     /// Milliseconds until the event ends; 0 without it.

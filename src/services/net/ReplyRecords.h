@@ -5,11 +5,23 @@
 #include <string>
 #include <vector>
 
+#include "engine/base/Log.h"
 #include "engine/base/Record.h"
 #include "shell/Constant.h"
 
 // What the game server answers to results, prize requests and invitations. Times are Unix milliseconds.
 namespace tuppo {
+
+/// For a request that has succeeded whatever its payload says: nothing when that is empty or unreadable.
+template <class Reply>
+std::optional<Reply> TryReadReply(std::string_view payload) {
+    try {
+        return ReadJson<std::optional<Reply>>(payload);
+    } catch (const JsonError& error) {
+        Log::Warning("The server's reply is unreadable: {}", error.what());
+        return std::nullopt;
+    }
+}
 
 /// The envelope of every reply: the result code and the payload.
 struct ResponseData {

@@ -6,6 +6,7 @@
 #include "core/screen/GameMain.h"
 #include "engine/base/Strings.h"
 #include "engine/scene/Scenes.h"
+#include "modes/adventure/AdventurePanel.h"
 #include "services/analytics/FireBaseEventHelper.h"
 #include "shell/Constant.h"
 #include "shell/audio/AudioController.h"
@@ -62,7 +63,7 @@ void GameController::BackHomeUI() {
     ZubActivityManager::Instance().showEnable = true;
     // In every mode, because a friend's match can begin during a daily game, which has hidden the panel.
     if (homeUI) homeUI->SetActive(true);
-    // SEAM(modes): if (IsAdventure(gameMode)) AdventurePanel Show
+    if (IsAdventure(gameMode)) AdventurePanel::Instance().Show();
     // SEAM(pvp): if (gameMode == Mode::PVP) PvpPanel Show
     PlayMusicIfOn(BgmType::HOME);
     // SEAM(home): PopUpManager::Instance().UpdateOverview();

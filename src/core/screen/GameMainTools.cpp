@@ -119,7 +119,7 @@ void GameMain::OnClickSetting() {
 }
 
 void GameMain::OnClickShowMenu() {
-    // SEAM(modes): PopUpManager::Instance().ShowCrazyMenu();
+    PopUpManager::Instance().ShowCrazyMenu();
 }
 
 }  // namespace tuppo

@@ -20,6 +20,8 @@ struct Borders {
     float toolsY;
 };
 constexpr Borders kCrazyThirdBorders{365, 285, 120, 10};
+// The banner would cover the tools.
+constexpr Borders kCrazyThirdBannerBorders{365, 390, 225, 115};
 constexpr Borders kBannerBorders{180, 400, 230, 115};
 constexpr Borders kPlainBorders{180, 310, 150, 20};
 
@@ -68,7 +70,8 @@ void GameTable::BindGameData(std::shared_ptr<GameData> level, Mode mode, bool is
     live = this;
 
     const bool crazyThird = mode == Mode::DEFAULT && gameData->level == kCrazyThirdLevel;
-    const Borders borders = crazyThird ? kCrazyThirdBorders : isShowBanner ? kBannerBorders : kPlainBorders;
+    const Borders borders = isShowBanner ? (crazyThird ? kCrazyThirdBannerBorders : kBannerBorders)
+                                         : (crazyThird ? kCrazyThirdBorders : kPlainBorders);
     selectedList.SetPosition({selectedList.Position().x, borders.barY});
     propContent.SetPosition({propContent.Position().x, borders.toolsY});
     layout.BOARD_BORDER_UP = borders.up;

@@ -1,5 +1,7 @@
 #include "modes/adventure/AdventureFailPanel.h"
 
+#include "core/GameController.h"
+#include "core/screen/GameMain.h"
 #include "engine/template/ComponentRegistry.h"
 
 namespace tuppo {
@@ -12,7 +14,7 @@ void AdventureFailPanel::RefreshUI() {
 
 void AdventureFailPanel::ReStart() {
     CloseWithAnimation();
-    // SEAM(game): GameMain::Instance().RestartGame(GameController::Instance().gameMode);
+    GameMain::Instance().RestartGame(GameController::Instance().gameMode);
 }
 
 }  // namespace tuppo

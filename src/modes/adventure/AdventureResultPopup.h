@@ -14,7 +14,7 @@ public:
     void Close() {
         AdventurePanel::Instance().Show();
         this->CloseWithAnimation();
-        // SEAM(game): GameController::Instance().StopGame();
+        GameController::Instance().StopGame();
     }
 
 protected:

@@ -51,7 +51,7 @@ void AdventureSpecificationPanel::StartGame() {
     AdventurePanel::TrackWhich("ClickGoChallege", mode);
     AdventurePanel::Instance().Close();
     CloseWithAnimation();
-    // SEAM(game): GameController::Instance().StartGame(mode, 0, false);
+    GameController::Instance().StartGame(mode, 0, false);
 }
 
 }  // namespace tuppo

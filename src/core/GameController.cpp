@@ -66,7 +66,7 @@ void GameController::BackHomeUI() {
     if (IsAdventure(gameMode)) AdventurePanel::Instance().Show();
     // SEAM(pvp): if (gameMode == Mode::PVP) PvpPanel Show
     PlayMusicIfOn(BgmType::HOME);
-    // SEAM(home): PopUpManager::Instance().UpdateOverview();
+    PopUpManager::Instance().UpdateOverview();
     Timer::After(Lifetime::Forever(), kReturnNoticeSeconds, [this] { PublishState(false); });
 }
 

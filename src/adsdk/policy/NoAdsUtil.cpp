@@ -5,6 +5,7 @@
 #include "activities/ZubActivityManager.h"
 #include "shell/Constant.h"
 #include "shell/TimeUtil.h"
+#include "shell/home/HomePanel.h"
 #include "shell/player/Stored.h"
 
 namespace tuppo {
@@ -45,7 +46,7 @@ void NoAdsUtil::Count(const char* key, std::int64_t threshold) {
 void NoAdsUtil::CheckIsShowNoAds(std::function<void()> callBack, bool useItem) {
     // The home panel runs its callback at every close of the promotion, also at later ones.
     const auto continuation = Once(std::move(callBack));
-    // SEAM(home): HomePanel::activityCloseCallback = continuation;
+    HomePanel::activityCloseCallback = continuation;
     RestartCountersOnNewDay();
     if (!ShowPromotionIfDue(useItem) && continuation) continuation();
 }

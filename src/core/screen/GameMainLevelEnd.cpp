@@ -7,6 +7,7 @@
 #include "core/table/GameTable.h"
 #include "modes/events/ZubActivityConfig.h"
 #include "services/analytics/FireBaseEventHelper.h"
+#include "shell/home/HomePanel.h"
 #include "shell/player/UserDataController.h"
 
 namespace tuppo {
@@ -65,7 +66,7 @@ void GameMain::ShowReviveOffer(bool free) {
 }
 
 void GameMain::OnRealGameOver(bool win, bool openFailPanel) {
-    // SEAM(home): HomePanel::SuccessToGame = win;
+    HomePanel::SuccessToGame = win;
     gameResult = win;
     gameData->TimeStop();
     if (gameMode == Mode::PVP) {

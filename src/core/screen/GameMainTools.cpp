@@ -115,7 +115,7 @@ std::function<void()> GameMain::WhileLevelRuns(std::function<void()> action) {
 }
 
 void GameMain::OnClickSetting() {
-    // SEAM(home): PopUpManager::Instance().ShowSetting("game");
+    PopUpManager::Instance().ShowSetting("game");
 }
 
 void GameMain::OnClickShowMenu() {

@@ -22,7 +22,7 @@ constexpr double kPollSeconds = 1.5;
 REGISTER_COMPONENT(Home)
 
 void Home::InitGamePanel() {
-    // SEAM(game): GameController::Instance().StartGame(Mode::DEFAULT, 0, false);
+    GameController::Instance().StartGame(Mode::DEFAULT, 0, false);
 }
 
 void Home::OnCreate() {
@@ -40,13 +40,12 @@ void Home::OnCreate() {
 }
 
 void Home::WatchForInvitations() {
-    // SEAM(game): uncomment.
-    // GameController& game = GameController::Instance();
-    // game.GameStateChangeSubject.Subscribe(*this, [this](const std::string& text) {
-    //     const Json notice = ParseJson(text);
-    //     SetCheckNotice(notice.at("state") == false || notice.at("mode") != static_cast<int>(Mode::PVP));
-    // });
-    // game.MatchStateChangeSubject.Subscribe(*this, [this](bool inMatch) { SetCheckNotice(!inMatch); });
+    GameController& game = GameController::Instance();
+    game.GameStateChangeSubject.Subscribe(*this, [this](const std::string& text) {
+        const Json notice = ParseJson(text);
+        SetCheckNotice(notice.at("state") == false || notice.at("mode") != static_cast<int>(Mode::PVP));
+    });
+    game.MatchStateChangeSubject.Subscribe(*this, [this](bool inMatch) { SetCheckNotice(!inMatch); });
 }
 
 double Home::fTime() const {

@@ -1,12 +1,16 @@
 #include "shell/home/HomePanel.h"
 
 #include "activities/ZubActivityManager.h"
+#include "adsdk/policy/NoAdsUtil.h"
+#include "core/GameController.h"
+#include "core/board/GameData.h"
 #include "engine/Engine.h"
 #include "engine/store/Prefs.h"
 #include "engine/template/ComponentRegistry.h"
 #include "engine/template/Templates.h"
 #include "engine/ui/Text.h"
 #include "modes/adventure/AdventurePanel.h"
+#include "modes/crazy/CrazyThirdManager.h"
 #include "modes/crazy/CrazyThirdRankManager.h"
 #include "modes/events/ZubActivityConfig.h"
 #include "modes/ranking/HonorRankController.h"
@@ -67,35 +71,33 @@ void HomePanel::OnEnable() {
     UpdateBtnStatus();
     UpdateCrazyBtnStatus();
     ShowInterstitialAd();
-    // SEAM(game): NoAdsUtil CheckIsShowNoAds({}, false);
+    NoAdsUtil::Instance().CheckIsShowNoAds({}, false);
     Timer::After(GetNode().WhileActive(), kDailyDialogDelay, ShowBlindboxDialog);
 }
 
 void HomePanel::UpdateBtnStatus() {
     crazyTop10->SetActive(CrazyThirdRankManager::Instance().IsInActivity());
-    // SEAM(game): uncomment.
-    // crazyBtn->SetActive(CrazyThirdManager::Instance().IsInActivity());
+    crazyBtn->SetActive(CrazyThirdManager::Instance().IsInActivity());
 }
 
 void HomePanel::UpdateCrazyBtnStatus() {
-    // SEAM(game): uncomment.
-    // CrazyThirdManager& crazy = CrazyThirdManager::Instance();
-    // if (!crazy.IsInActivity()) return;
-    // const auto [left, total] = crazy.GetActivityCount();
-    // Node& ad = crazyBtn->At("Ad");
-    // Node& times = crazyBtn->At("Times");
-    // ad.SetActive(left <= 0);
-    // times.SetActive(left > 0);
-    // if (left <= 0) {
-    //     ad.At("Image").SetActive(true);
-    //     ad.RebuildLayout();
-    // } else {
-    //     times.Get<Text>().SetText(
-    //         fmt::format("{} ({}/{})", GameHelper::GetTranslation("CrazyMenu/remain_Times"), left, total));
-    // }
-    // crazyBtn->At<Text>("Corner/Text")
-    //     .SetText(GameHelper::GetTranslation("CrazyMenu/limited_Time") + ": " +
-    //              GameHelper::FormatMillisToDH(crazy.GetCountDownTime(), "Millisecond"));
+    CrazyThirdManager& crazy = CrazyThirdManager::Instance();
+    if (!crazy.IsInActivity()) return;
+    const auto [left, total] = crazy.GetActivityCount();
+    Node& ad = crazyBtn->At("Ad");
+    Node& times = crazyBtn->At("Times");
+    ad.SetActive(left <= 0);
+    times.SetActive(left > 0);
+    if (left <= 0) {
+        ad.At("Image").SetActive(true);
+        ad.RebuildLayout();
+    } else {
+        times.Get<Text>().SetText(
+            fmt::format("{} ({}/{})", GameHelper::GetTranslation("CrazyMenu/remain_Times"), left, total));
+    }
+    crazyBtn->At<Text>("Corner/Text")
+        .SetText(GameHelper::GetTranslation("CrazyMenu/limited_Time") + ": " +
+                 GameHelper::FormatMillisToDH(crazy.GetCountDownTime(), "Millisecond"));
 }
 
 void HomePanel::CheckTrackD2RR() {
@@ -131,9 +133,8 @@ void HomePanel::ShowChallenge() {
 
 void HomePanel::ShowCrazyChallenge() {
     FireBaseEventHelper::Track("Click_Crazy_Challenge");
-    // SEAM(game): uncomment.
-    // CrazyThirdManager::Instance().CheckChance(
-    //     [](bool byAd) { GameController::Instance().StartGame(Mode::DEFAULT, kCrazyThirdLevel, byAd); });
+    CrazyThirdManager::Instance().CheckChance(
+        [](bool byAd) { GameController::Instance().StartGame(Mode::DEFAULT, kCrazyThirdLevel, byAd); });
 }
 
 void HomePanel::ShowCrazyTop10() {

@@ -76,15 +76,14 @@ void PopupPanel_Setting::ShowPrivacy() {
 
 void PopupPanel_Setting::Giveup() {
     CloseWithAnimation();
-    // SEAM(game): uncomment.
-    // GameController& game = GameController::Instance();
-    // if (game.gameMode == Mode::PVP) {
-    //     Timer::After(*this, kMatchGiveUpDelay, [&game] { game.GiveUp(); });
-    // } else if (game.IsLv3Game()) {
-    //     PopUpManager::Instance().ShowGiveupLv3();
-    // } else {
-    //     PopUpManager::Instance().ShowGiveup(parentPage);
-    // }
+    GameController& game = GameController::Instance();
+    if (game.gameMode == Mode::PVP) {
+        Timer::After(*this, kMatchGiveUpDelay, [&game] { game.GiveUp(); });
+    } else if (game.IsLv3Game()) {
+        PopUpManager::Instance().ShowGiveupLv3();
+    } else {
+        PopUpManager::Instance().ShowGiveup(parentPage);
+    }
 }
 
 void PopupPanel_Setting::CloseSetting() {

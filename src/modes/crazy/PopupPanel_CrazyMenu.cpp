@@ -4,6 +4,7 @@
 #include "engine/base/Strings.h"
 #include "engine/template/ComponentRegistry.h"
 #include "engine/ui/Text.h"
+#include "modes/crazy/CrazyThirdManager.h"
 #include "shell/GameHelper.h"
 
 namespace tuppo {
@@ -16,7 +17,10 @@ void PopupPanel_CrazyMenu::OnCreate() {
 }
 
 void PopupPanel_CrazyMenu::OnStart() {
-    // SEAM(modes): the count of passes, which the modes side connects itself.
+    const auto& challenge = CrazyThirdManager::Instance();
+    countTxt->GetNode().SetActive(challenge.IsInActivity());
+    countTxt->SetText(FillPlaceholders(GameHelper::GetTranslation("CrazyMenu/menu_User2"),
+                                       {{"{0}", std::to_string(challenge.TotalSuccessCount)}}));
     dlgRect->RebuildLayout();
 }
 

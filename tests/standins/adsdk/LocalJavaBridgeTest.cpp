@@ -154,7 +154,7 @@ TEST_F(LocalJavaBridgeTest, BannersAndNativeAdsLieWhereTheyAreAskedTo) {
 
     top.HideAd();
     native.HideNativeAd();
-    EXPECT_FALSE(ShowsTerm("SampleAd/Tag"));
+    EXPECT_FALSE(FindVisible("sampleTag"));
     free.LoadAd();
     Wait(1);
     EXPECT_EQ(FindVisible("bannerBtn")->WorldRect(), (Rect{{30, height - 1100}, {670, height - 900}}));

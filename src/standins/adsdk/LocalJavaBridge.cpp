@@ -1,5 +1,7 @@
 #include "standins/adsdk/LocalJavaBridge.h"
 
+#include <fmt/format.h>
+
 #include "standins/adsdk/AudioObject.h"
 #include "standins/adsdk/CentralObject.h"
 #include "standins/adsdk/JavaBean.h"
@@ -71,7 +73,7 @@ void LocalJavaBridge::AddTestSuite() {
 void LocalJavaBridge::AddAdvertisingIdClient() {
     AddClass(kAdvertisingIdClient).Define("getAdvertisingIdInfo", [](const JavaRef& context) {
         ExpectType(context, kActivityClass);
-        const auto info = std::make_shared<JavaProxy>(std::string(kAdvertisingIdClient) + "$Info");
+        const auto info = std::make_shared<JavaProxy>(fmt::format("{}$Info", kAdvertisingIdClient));
         info->Define("getId", [] { return KeptId("advertising-id"); });
         info->Define("isLimitAdTrackingEnabled", [] { return false; });
         return JavaRef(info);

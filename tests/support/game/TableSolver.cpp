@@ -212,7 +212,7 @@ std::vector<CardData*> PlanWin(const TablePosition& position) {
     std::vector<CardData*> plan;
     for (Caution caution : cautions) {
         Search search(position, caution);
-        for (int width : {30, 300, 3000}) {
+        for (int width : {30, 200, 1200}) {
             if (search.Run(width, plan)) return plan;
         }
     }

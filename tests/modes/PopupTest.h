@@ -33,7 +33,7 @@ protected:
         return children;
     }
 
-    /// Turns the list's content to its end with the finger.
+    /// Drags the list upward until it moves no more.
     void DragToEnd(std::string_view list) {
         const Vec2 middle = Screen::CenterOf(*FindVisible(list));
         const Node& content = FindVisible(list)->At("Viewport").Child(0);

@@ -7,6 +7,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/Text.h"
+#include "modes/events/AnniversaryPass.h"
 #include "modes/events/ZubActivityConfig.h"
 #include "services/analytics/FireBaseEventHelper.h"
 #include "services/net/NetRequest.h"
@@ -28,15 +29,6 @@ constexpr float kShakeStrength = 4;
 
 bool Owns(int skinId) {
     return SkinController::Instance().HasOwner(skinId);
-}
-
-std::vector<std::string> StampedDays() {
-    return Stored::Load<std::vector<std::string>>(Constant::ANNI_PASS_DATE)
-        .value_or(std::vector<std::string>{});
-}
-
-bool IsStamped(const std::string& day) {
-    return std::ranges::count(StampedDays(), day) > 0;
 }
 
 }  // namespace
@@ -165,7 +157,7 @@ void GameSucessPanel::CheckAnniversary() {
     const DateTime end = events.Anniversary()->endDateTime();
     const DateTime now = DateTime::Now();
     const std::string today = now.Format("MM/dd");
-    if (now < start || now >= end || IsStamped(today)) return;
+    if (now < start || now >= end || AnniversaryPass::IsStamped(today)) return;
 
     const int days = static_cast<int>(std::chrono::floor<std::chrono::days>(end - start).count());
     NetRequest::ReceiveAnniversay(
@@ -173,8 +165,8 @@ void GameSucessPanel::CheckAnniversary() {
 }
 
 void GameSucessPanel::StampAnniversaryPass(const std::string& day, int daysOfAnniversary) {
-    if (IsStamped(day)) return;
-    std::vector<std::string> days = StampedDays();
+    if (AnniversaryPass::IsStamped(day)) return;
+    std::vector<std::string> days = AnniversaryPass::StampedDays();
     days.push_back(day);
     Stored::Save(Constant::ANNI_PASS_DATE, days);
     if (std::ssize(days) >= daysOfAnniversary && !Owns(kAnniversarySkin)) GetAndShowNewSkin(kAnniversarySkin);

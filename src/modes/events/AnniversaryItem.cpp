@@ -1,24 +1,19 @@
 #include "modes/events/AnniversaryItem.h"
 
+#include <fmt/format.h>
+
 #include "engine/template/ComponentRegistry.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "modes/events/AnniversaryPass.h"
 #include "modes/events/EventDates.h"
-#include "shell/Constant.h"
-#include "shell/player/Stored.h"
 
 namespace tuppo {
 namespace {
 
-bool WasCollected(const DateTime& day) {
-    if (Prefs::GetString(Constant::ANNI_PASS_DATE).empty()) return false;
-    const auto days = Stored::Load<std::vector<std::string>>(Constant::ANNI_PASS_DATE);
-    return days && std::ranges::count(*days, EventDates::DayText(day)) > 0;
-}
-
 std::string_view StateOf(const DateTime& day, const DateTime& today) {
     if (day > today) return "lock";
-    if (WasCollected(day)) return "pass";
+    if (AnniversaryPass::IsStamped(EventDates::DayText(day))) return "pass";
     return day == today ? "clock" : "unpass";
 }
 

@@ -16,7 +16,7 @@ std::string PlaceText(int rank) {
 }
 
 Sprite SkinOf(const UserProfile& player) {
-    return SkinController::Instance().getSkinFromId(std::max(player.skinId, 1) - 1);
+    return SkinController::Instance().getSkinFromNumber(player.skinId);
 }
 
 void PopupPanel_CountryUser::OnCreate() {

@@ -4,7 +4,7 @@
 
 namespace tuppo {
 
-const std::string& SystemAttribution::APP_ID = Settings::Current().activityAppId;
+std::string& SystemAttribution::APP_ID = Settings::Current().activityAppId;
 const std::string& SystemAttribution::Host::DEFAULT_MIS_HOST = Settings::Current().activityHost;
 const std::string& SystemAttribution::Host::DEFAULT_MIS_HOST_GRAY = Settings::Current().activityGrayHost;
 const std::string& SystemAttribution::Host::DEFAULT_MIS_HOST_OFFLINE =

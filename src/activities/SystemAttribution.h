@@ -10,7 +10,7 @@ public:
     /// Selects the gray server.
     static inline bool isDebug = false;
     static constexpr const char* SDK_VERSION = "20230616";
-    static const std::string& APP_ID;
+    static std::string& APP_ID;
 
     struct Host {
         static const std::string& DEFAULT_MIS_HOST;

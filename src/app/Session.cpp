@@ -20,6 +20,7 @@
 #include "standins/device/LocalReviewPrompt.h"
 #include "standins/device/LocalShareSheet.h"
 #include "standins/device/LocalSocial.h"
+#include "standins/device/LocalWebView.h"
 #include "standins/server/StandInServer.h"
 
 namespace tuppo {
@@ -74,6 +75,7 @@ void Session::InstallStandIns(const Options& options, const standins::Scenario& 
     push = &PushMessaging::Install<LocalPushMessaging>();
     Attribution::Install<LocalAttribution>();
     Social::Install<LocalSocial>();
+    WebViews::Install<LocalWebViews>();
     Browser::Install<LocalBrowser>();
     Clipboard::Install<LocalClipboard>();
     ReviewPrompt::Install<LocalReviewPrompt>();

@@ -16,6 +16,8 @@ public:
     Node& Content() const { return *content; }
     /// Stops a fling.
     void StopMovement();
+    /// Brings content that code has moved too far back to the nearest edge.
+    void HoldToEdges() { Scroll(0); }
     /// Lets each end of the content come this far into the viewport.
     void SetEndMargin(float value) { endMargin = value; }
 

@@ -61,7 +61,8 @@ void HomePanel::OnCreate() {
     CheckTrackD2RR();
     GetConfig();
     UserActionHelper().Init();
-    // SEAM(promo): ZubActivityManager SetDebug(Constant::ShowLogView()), then FetcherActivity(*this).
+    ZubActivityManager::Instance().SetDebug(Constant::ShowLogView());
+    ZubActivityManager::Instance().FetcherActivity(*this);
 }
 
 void HomePanel::OnEnable() {

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "activities/ActivityListener.h"
 #include "engine/base/Worker.h"
 #include "engine/scene/Node.h"
 #include "modes/ranking/RankingController.h"
@@ -14,11 +15,11 @@ namespace tuppo {
 
 /// The home screen: the challenge buttons, the entrances of the modes and events, and the country circle.
 /// It is hidden during a daily or crazy-third game, and refreshes itself each time it comes back.
-class HomePanel : public Component {
+class HomePanel : public Component, public ActivityListener {
 public:
     /// The last game was won.
     static inline bool SuccessToGame = false;
-    /// What goes on when a promotion closes.
+    /// What goes on, once, when the promotion is next closed or ends.
     static inline std::function<void()> activityCloseCallback;
 
     void ShowChallenge();
@@ -54,6 +55,12 @@ public:
     void OnRankingDataUpdated(const CountryRankList& list);
     /// After a failure, asks for the honour board again until it loads.
     void OnRequestRankResult(bool result);
+
+    /// Gives the promotion its entrance and its container, and shows it.
+    void onLoadSuccess() override;
+    void onActivityDisplay() override;
+    void onActivityClose() override;
+    void onActivityFinish() override;
 
 private:
     /// A country in the circle. Its mascots are made when it first comes into view.

@@ -25,6 +25,7 @@ void GameTest::GoHome(Dialogs dialogs) {
         throw std::runtime_error("the home screen did not open");
     Wait(1);
     if (dialogs == Dialogs::Keep) return;
+    if (FindPressable("CloseActivity")) Tap("CloseActivity");
     while (FindPressable("closeBtn")) {
         Tap("closeBtn");
         Wait(0.6);

@@ -7,6 +7,7 @@
 #include "engine/base/Strings.h"
 #include "engine/scene/Scenes.h"
 #include "modes/adventure/AdventurePanel.h"
+#include "modes/pvp/PvpPanel.h"
 #include "services/analytics/FireBaseEventHelper.h"
 #include "shell/Constant.h"
 #include "shell/audio/AudioController.h"
@@ -64,7 +65,7 @@ void GameController::BackHomeUI() {
     // In every mode, because a friend's match can begin during a daily game, which has hidden the panel.
     if (homeUI) homeUI->SetActive(true);
     if (IsAdventure(gameMode)) AdventurePanel::Instance().Show();
-    // SEAM(pvp): if (gameMode == Mode::PVP) PvpPanel Show
+    if (gameMode == Mode::PVP) PvpPanel::Instance().Show();
     PlayMusicIfOn(BgmType::HOME);
     PopUpManager::Instance().UpdateOverview();
     Timer::After(Lifetime::Forever(), kReturnNoticeSeconds, [this] { PublishState(false); });

@@ -8,8 +8,8 @@ namespace tuppo {
 
 /// The base of a mode's full screen, which lies over the home panel. It is made once and from then on only
 /// hidden and shown. T names its template in a public `kTemplate`.
-template <class T>
-class ModeScreen : public ComponentSingleton<T> {
+template <class T, class Base = Component>
+class ModeScreen : public ComponentSingleton<T, Base> {
 public:
     void Show() {
         if (!homeUI) homeUI = Scenes::Find("HomePanel(Clone)");
@@ -22,7 +22,7 @@ public:
     void Close() { this->GetNode().SetActive(false); }
 
 private:
-    friend class ComponentSingleton<T>;
+    friend class ComponentSingleton<T, Base>;
     static Node& CreatePrefab() { return Templates::Instantiate(T::kTemplate); }
 
     Handle<Node> homeUI;

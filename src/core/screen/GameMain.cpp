@@ -6,6 +6,7 @@
 #include "core/screen/GameFailedPanel.h"
 #include "core/screen/GameItemPanel.h"
 #include "core/screen/GameSucessPanel.h"
+#include "core/screen/pvp/PvpMatch.h"
 #include "core/table/BlindBoxParty.h"
 #include "core/table/GameTable.h"
 #include "engine/store/Prefs.h"
@@ -64,7 +65,7 @@ void GameMain::OnCreate() {
     gameTable = std::make_unique<GameTable>(Part("GameTable"), Part("propContent"));
     gameTable->onGameOver = std::bind_front(&GameMain::OnGameOver, this);
     gameTable->onOfferExtraPlace = std::bind_front(&GameMain::OfferExtraPlace, this);
-    // SEAM(pvp): gameTable->DisappearCallBack = OnDisappear; RobotEngine AIScoreCallBack
+    SetUpMatch();
     if (Constant::ShowPassGameBtn()) SetUpTestPanel();
     _unionId = UserDataController::Instance().GetUserInfo().unionId;
 }
@@ -94,7 +95,6 @@ void GameMain::RestartGame(Mode mode) {
 }
 
 void GameMain::StartGame() {
-    // SEAM(pvp): both scores 0, pvpEmpty hidden
     menuBtn->SetActive(false);
     SetLevel(gameMode == Mode::DEFAULT ? 0 : 1);
     LayOutLevel();
@@ -159,8 +159,8 @@ GameBuildInfo_New GameMain::GetLevelConfig(int level) {
 const MapData& GameMain::MapOfMode() {
     GameController& maps = GameController::Instance();
     if (IsAdventure(gameMode)) return maps.getAdventrueMapData();
-    // SEAM(pvp): in an invite match, maps.getPvpInviteMapData(pvpMapCount)
-    if (gameMode == Mode::PVP) return maps.getPvpMapData();
+    if (gameMode == Mode::PVP)
+        return match->IsInvite() ? maps.getPvpInviteMapData(match->pvpMapCount) : maps.getPvpMapData();
     if (!dailyMap) dailyMap = maps.GetMapData();
     return *dailyMap;
 }
@@ -173,7 +173,7 @@ void GameMain::GiveUp() {
 void GameMain::EndGame() {
     ClearGame();
     currentLevel = 0;
-    // SEAM(pvp): RobotEngine Stop, resetPvpState
+    match->resetPvpState();
 }
 
 void GameMain::ClearGame() {

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "core/board/GameData.h"
+#include "engine/base/Json.h"
 #include "engine/scene/ComponentSingleton.h"
 
 namespace tuppo {
@@ -15,7 +16,9 @@ class GameItemPanel;
 class GameSucessPanel;
 class GameTable;
 class Image;
+class PvpMatch;
 class Text;
+struct RoomUserInfo;
 
 /// The in-game screen: it runs the level chain of every mode and decides what follows each level's end.
 ///
@@ -43,6 +46,11 @@ public:
     void OnClickSetting();
     void OnClickShowMenu();
     void OnClickTestArea() { OnGameOver(true, false); }
+
+    // The matching popup's hand-over; PvpMatch describes the match itself.
+    void SetPvpRoomId(const std::string& roomId);
+    void SetPvpOpponentSkinId(int skinId);
+    void SetPvpOpponentInfo(const OrderedMap<RoomUserInfo>& users);
 
     /// Of the running game, and afterwards of the last one.
     Mode gameMode = Mode::DEFAULT;
@@ -99,6 +107,10 @@ private:
     /// For an offer that waits behind a promotion, where the level may end meanwhile.
     std::function<void()> WhileLevelRuns(std::function<void()> action);
 
+    // GameMainPvp.cpp
+    void SetUpMatch();
+    void DressMatch();
+
     // GameMainUpload.cpp
     void UploadResult(bool acquireNewSkin);
     void UploadAdventureResult(bool openFailPanel);
@@ -116,6 +128,7 @@ private:
     GameSucessPanel* gameSucessPanel = nullptr;
 
     std::unique_ptr<GameTable> gameTable;
+    std::unique_ptr<PvpMatch> match;
     /// Outlasts its game, because the screens that follow read it as GameData::usingGame.
     std::shared_ptr<GameData> gameData;
     /// The tool states, shared by the levels of a chain.

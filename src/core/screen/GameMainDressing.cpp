@@ -30,17 +30,17 @@ void GameMain::SetLevel(int level) {
     DressHeader();
     DressTools();
     DressBackground();
-    // SEAM(pvp): pvpContent and countDownBG shown only in mode PVP; there, the match opening
+    DressMatch();
 }
 
 void GameMain::DressHeader() {
     const bool daily = gameMode == Mode::DEFAULT;
-    const bool match = gameMode == Mode::PVP;
-    returnBtn->SetActive(!match);
+    const bool isMatch = gameMode == Mode::PVP;
+    returnBtn->SetActive(!isMatch);
     levelItem->GetNode().SetActive(daily);
     levelItem->SetSprite(GamePicture(daily ? fmt::format("Level_{}", currentLevel + 1) : "Level-adventure"));
-    Part("dateSign").SetActive(!match);
-    if (!match) dateText->SetText(HeaderOf(gameMode));
+    Part("dateSign").SetActive(!isMatch);
+    if (!isMatch) dateText->SetText(HeaderOf(gameMode));
 }
 
 void GameMain::DressTools() {

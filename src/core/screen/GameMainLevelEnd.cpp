@@ -4,6 +4,7 @@
 #include "core/screen/GameItemPanel.h"
 #include "core/screen/GameMain.h"
 #include "core/screen/GameSucessPanel.h"
+#include "core/screen/pvp/PvpMatch.h"
 #include "core/table/GameTable.h"
 #include "modes/events/ZubActivityConfig.h"
 #include "services/analytics/FireBaseEventHelper.h"
@@ -69,10 +70,7 @@ void GameMain::OnRealGameOver(bool win, bool openFailPanel) {
     HomePanel::SuccessToGame = win;
     gameResult = win;
     gameData->TimeStop();
-    if (gameMode == Mode::PVP) {
-        // SEAM(pvp): the match's level end (win, openFailPanel); LayOutLevel() builds the next invite map
-        return;
-    }
+    if (gameMode == Mode::PVP) return openFailPanel ? match->OnLevelEnd(win) : match->GiveUp();
 
     SetPhase(Phase::Decided);
     if (IsAdventure(gameMode)) return UploadAdventureResult(openFailPanel);

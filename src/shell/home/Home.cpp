@@ -4,6 +4,7 @@
 #include "engine/base/Clock.h"
 #include "engine/template/ComponentRegistry.h"
 #include "engine/template/Templates.h"
+#include "modes/pvp/PvpInviteNotice.h"
 #include "services/analytics/FireBaseEventHelper.h"
 #include "services/net/NetRequest.h"
 #include "services/net/ReplyRecords.h"
@@ -62,9 +63,9 @@ void Home::SetCheckNotice(bool value) {
 void Home::PollNotice() {
     lastPollTime = Clock::FrameTime();
     nextPoll = Timer::After(*this, kPollSeconds, [this] { PollNotice(); });
-    NetRequest::PvpInviteNotice(Bind([](const std::string& payload) {
-        if (payload.empty()) return;
-        // SEAM(pvp): PvpInviteNotice::Show(ReadJson<RoomUserInfo>(payload));
+    NetRequest::PvpInviteNotice(Bind([this](const std::string& payload) {
+        // A slow reply can arrive when a match has begun.
+        if (checkNotice && !payload.empty()) PvpInviteNotice::Show(ReadJson<RoomUserInfo>(payload));
     }));
 }
 

@@ -13,6 +13,7 @@
 #include "modes/crazy/CrazyThirdManager.h"
 #include "modes/crazy/CrazyThirdRankManager.h"
 #include "modes/events/ZubActivityConfig.h"
+#include "modes/pvp/PvpPanel.h"
 #include "modes/ranking/HonorRankController.h"
 #include "platform/Settings.h"
 #include "services/analytics/FireBaseEventHelper.h"
@@ -175,7 +176,7 @@ void HomePanel::ShowAdventure() {
 
 void HomePanel::ShowPvp() {
     FireBaseEventHelper::Track("ClickPVPIcon");
-    // SEAM(pvp): PvpPanel::Show();
+    PvpPanel::Instance().Show();
 }
 
 void HomePanel::ShowAnniversary() {

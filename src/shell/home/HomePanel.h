@@ -81,6 +81,7 @@ private:
 
     void InitCircleSetting();
     void DrawCircle(const CountryRankData& country);
+    void UpdateEmptyCircle();
     void ShowGroupsInView();
     void DrawPlayers(CountryGroup& group);
     void DrawTuppo(const UserProfile& player, int r, const std::vector<int>& columns, Node& container);
@@ -103,6 +104,7 @@ private:
     Node* tuppoGroup = nullptr;
     /// Stands in for the circle while that has no country.
     Node* emptyCircle = nullptr;
+    Node* findMe = nullptr;
     /// The offset that centres a group on the screen.
     float deltaDistance = 0;
     bool findMeLock = false;

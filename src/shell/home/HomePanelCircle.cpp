@@ -48,6 +48,7 @@ void HomePanel::InitCircleSetting() {
     circleContent = &Part("circleContent");
     tuppoGroup = &Part("tuppoGroup");
     emptyCircle = &Part("emptyCircle");
+    findMe = &Part("findMe");
     deltaDistance = (Canvas::Size().x - tuppoGroup->Size().x) * 0.5F;
     circleContent->SetPosition({deltaDistance, 0});
     ScrollView& scroll = *circleContent->FindInParents<ScrollView>();
@@ -60,7 +61,7 @@ void HomePanel::UpdateCountryRankList() {
     RankingController::Instance().GetRankList(visit.Bind([this, visit](const CountryRankList& list) {
         if (list) return;
         Log::Debug("Failed !!!!!!!!!!!!!!!!!!!!!!!!!!!!!!");
-        emptyCircle->SetActive(groups.empty());
+        UpdateEmptyCircle();
         Timer::After(visit, kRetrySeconds, [this] {
             Log::Debug("Request !!!!!");
             UpdateCountryRankList();
@@ -77,9 +78,14 @@ void HomePanel::OnRankingDataUpdated(const CountryRankList& list) {
     if (list) {
         for (const CountryRankData& country : *list) DrawCircle(country);
     }
-    emptyCircle->SetActive(groups.empty());
+    UpdateEmptyCircle();
     circleContent->SetWidth(tuppoGroup->Size().x * static_cast<float>(groups.size()));
     ShowGroupsInView();
+}
+
+void HomePanel::UpdateEmptyCircle() {
+    emptyCircle->SetActive(groups.empty());
+    findMe->SetActive(!groups.empty());
 }
 
 void HomePanel::DrawCircle(const CountryRankData& country) {

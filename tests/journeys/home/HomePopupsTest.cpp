@@ -71,7 +71,7 @@ TEST_F(HomePopups, SettingsOfferConsentAtHomeAndGivingUpInAGame) {
     Open("ShowSetting");
     Look("home-settings-consent");
     Open("ShowPrivacy");
-    Tap("Accept");
+    Tap("acceptBtn");
     Tap("CloseSetting");
 
     Tap("ShowChallenge");

@@ -1,8 +1,8 @@
-#include "journeys/home/HomeJourney.h"
 #include "engine/base/Strings.h"
 #include "engine/text/Localization.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "journeys/home/HomeJourney.h"
 #include "modes/ranking/RankingController.h"
 #include "platform/Device.h"
 
@@ -54,7 +54,8 @@ TEST_F(CountryCircle, ArrangesEachCountrysPlayersInCentredColumns) {
     EXPECT_EQ(crowd.At("C1-4").Position(), Vec2(-90, -127.5));
     EXPECT_EQ(crowd.At("C1-12").Position(), Vec2(0, 170));
     EXPECT_EQ(crowd.At("C1-19").Position(), Vec2(180, 85));
-    EXPECT_TRUE(std::ranges::is_sorted(crowd.Children(), std::greater(), [](Node* n) { return n->Position().y; }));
+    EXPECT_TRUE(
+        std::ranges::is_sorted(crowd.Children(), std::greater(), [](Node* n) { return n->Position().y; }));
     EXPECT_EQ(crowd.At<Image>("C1-4").GetSprite().Name(), "Textures/TuppoIcon/tuppo3");
     EXPECT_EQ(Group(1).Part("C2-1").Position(), Vec2(0, -42.5));
     EXPECT_EQ(Group(1).Part("C2-2").Position(), Vec2(0, 42.5));
@@ -102,7 +103,7 @@ TEST_F(CountryCircle, FindMeScrollsToTheOwnCountryAndPulsesOnceAtATime) {
     EXPECT_EQ(Group(32).Child(0).ChildCount(), 0);
 
     Tap("FindMe");
-    Wait(0.6);
+    Wait(0.57);
     EXPECT_TRUE(IsCentred(Group(32)));
     EXPECT_FALSE(Group(0).IsActive());
     const Node& me = Group(32).Part("C33-10");

@@ -42,12 +42,13 @@ protected:
 private:
     void Intercept() {
         StartSession();
-        Server().SetInterceptor([replies = replies](const standins::ServerRequest& request, const auto& answer) {
-            for (const auto& [pathEnd, reply] : replies) {
-                if (request.path.ends_with(pathEnd)) return reply;
-            }
-            return answer();
-        });
+        Server().SetInterceptor(
+            [replies = replies](const standins::ServerRequest& request, const auto& answer) {
+                for (const auto& [pathEnd, reply] : replies) {
+                    if (request.path.ends_with(pathEnd)) return reply;
+                }
+                return answer();
+            });
     }
 
     std::map<std::string, standins::ServerReply> replies;

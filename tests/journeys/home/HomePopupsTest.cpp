@@ -1,8 +1,8 @@
-#include "journeys/home/HomeJourney.h"
 #include "engine/audio/Audio.h"
 #include "engine/store/Prefs.h"
 #include "engine/text/Localization.h"
 #include "engine/ui/Image.h"
+#include "journeys/home/HomeJourney.h"
 #include "platform/Device.h"
 #include "platform/Settings.h"
 #include "shell/TuppoConfig.h"
@@ -26,14 +26,17 @@ protected:
         Wait(0.4);
     }
     static int WornSkin() { return Stored::Load<UserProfile>("UserInfo")->skinId; }
-    static Node& SkinCell(int page, int index) { return Scenes::Find(fmt::format("Content{}", page))->Child(index); }
+    static Node& SkinCell(int page, int index) {
+        return Scenes::Find(fmt::format("Content{}", page))->Child(index);
+    }
     static std::string MarkedSkin() {
         return FindVisible("SelectTag")->Parent()->At<Image>("Image").GetSprite().Name();
     }
     std::vector<int> SkinsSent() const {
         std::vector<int> skins;
         for (const standins::LoggedRequest& request : Server().RequestLog()) {
-            if (request.path.ends_with("/updateUserSkin")) skins.push_back(ParseJson(request.body).at("skinId"));
+            if (request.path.ends_with("/updateUserSkin"))
+                skins.push_back(ParseJson(request.body).at("skinId"));
         }
         return skins;
     }
@@ -42,14 +45,16 @@ protected:
 TEST_F(HomePopups, SettingsSwitchTheMusicAndOpenOnlyLinksThatAreSet) {
     GoHome();
     Open("ShowSetting");
-    EXPECT_THAT(TextOf("Info"), testing::StartsWith("UID:" + UserDataController::Instance().GetUserInfo().id + " | "));
+    EXPECT_THAT(TextOf("Info"),
+                testing::StartsWith("UID:" + UserDataController::Instance().GetUserInfo().id + " | "));
     EXPECT_EQ(FindVisible("Content/ButtonPrivacy"), nullptr);
     EXPECT_EQ(FindVisible("Content/Button"), nullptr);
 
     Tap("music/Switch");
     Tap("shock/Switch");
     EXPECT_EQ(Audio::CurrentMusic(), "");
-    EXPECT_EQ(FindVisible("music/Switch")->Get<Image>().GetSprite().Name(), "Textures/PopupPanel/pop-setting-off");
+    EXPECT_EQ(FindVisible("music/Switch")->Get<Image>().GetSprite().Name(),
+              "Textures/PopupPanel/pop-setting-off");
     Look("home-settings");
     Tap("music/Switch");
     EXPECT_EQ(Audio::CurrentMusic(), "Audio/home-bgm");
@@ -60,7 +65,8 @@ TEST_F(HomePopups, SettingsSwitchTheMusicAndOpenOnlyLinksThatAreSet) {
     Settings::Current().termsUrl = "https://example.org/terms";
     Settings::Current().privacyUrl = "https://example.org/privacy";
     Settings::Current().chatUrl = "https://example.org/chat";
-    for (const char* link : {"UserAgreement", "PrivacyAgreement", "ShowGameCircle", "ShowFriendCircle"}) Tap(link);
+    for (const char* link : {"UserAgreement", "PrivacyAgreement", "ShowGameCircle", "ShowFriendCircle"})
+        Tap(link);
     EXPECT_THAT(OpenedLinks(), ElementsAre("https://example.org/terms", "https://example.org/privacy",
                                            "https://example.org/chat", "https://example.org/chat"));
 }
@@ -135,7 +141,8 @@ TEST_F(HomePopups, TheProfileCardShowsTheRecordAsItIsAtEachOpening) {
     Open("ShowMyCard");
     Look("home-card");
     EXPECT_EQ(TextOf("Profile/ID"), "ID:" + Device::Get().UniqueId().substr(0, 8));
-    EXPECT_THAT(TextOf("Profile/Birthday"), testing::AllOf(HasSubstr("2025"), HasSubstr("12"), Not(HasSubstr("03"))));
+    EXPECT_THAT(TextOf("Profile/Birthday"),
+                testing::AllOf(HasSubstr("2025"), HasSubstr("12"), Not(HasSubstr("03"))));
     EXPECT_EQ(TextOf("Group/Text"), Localization::Translate("Profile/no_Join"));
     Open("CloseMyCard");
 

@@ -1,10 +1,10 @@
-#include "journeys/home/HomeJourney.h"
 #include "core/GameController.h"
 #include "engine/Engine.h"
 #include "engine/base/Clock.h"
 #include "engine/store/Prefs.h"
 #include "engine/text/Localization.h"
 #include "engine/ui/Text.h"
+#include "journeys/home/HomeJourney.h"
 #include "shell/Constant.h"
 #include "shell/home/HomePanel.h"
 #include "shell/popups/PopUpManager.h"
@@ -15,7 +15,8 @@ namespace {
 using testing::HasSubstr;
 
 constexpr std::int64_t kDay = 86400;
-constexpr const char* kEntrances[] = {"adventure", "pvp", "anniversary", "blindbox", "crazyTop10", "crazyBtn"};
+constexpr const char* kEntrances[] = {"adventure", "pvp",        "anniversary",
+                                      "blindbox",  "crazyTop10", "crazyBtn"};
 
 class HomeScreen : public HomeJourney {
 protected:
@@ -46,16 +47,17 @@ TEST_F(HomeScreen, ShowsEveryEntranceThatTheServerEnablesAndFetchesTheirMaps) {
         EXPECT_TRUE(Prefs::HasKey(key)) << key;
 
     const std::pair<const char*, const char*> buttons[] = {
-        {"profile", "Click_ClickIDCard"},     {"skins", "Click_ClickSkins"},  {"ranking", "Click_DailyRanking"},
-        {"settings", "Click_Setting"},        {"crazyTop10", "Click_Top10"},  {"blindbox", "Click_Blindbox"},
+        {"profile", "Click_ClickIDCard"},    {"skins", "Click_ClickSkins"}, {"ranking", "Click_DailyRanking"},
+        {"settings", "Click_Setting"},       {"crazyTop10", "Click_Top10"}, {"blindbox", "Click_Blindbox"},
         {"anniversary", "Click_Anniversary"}};
     for (const auto& [button, event] : buttons) {
         Tap(button);
         EXPECT_EQ(Events(event).size(), 1U) << button;
         Tap("closeBtn");
     }
-    for (const auto& [button, title] : {std::pair("king", "HonorRank/King"), std::pair("quick", "HonorRank/Quick"),
-                                        std::pair("first", "HonorRank/First")}) {
+    for (const auto& [button, title] :
+         {std::pair("king", "HonorRank/King"), std::pair("quick", "HonorRank/Quick"),
+          std::pair("first", "HonorRank/First")}) {
         Tap(button);
         Wait(0.4);
         EXPECT_EQ(TextOf("Title"), Localization::Translate(title));
@@ -138,9 +140,9 @@ TEST_F(HomeScreen, TheReviewPromptComesOnceOnDayTwoAndOnceOnDayFour) {
     GoHome();
     const std::int64_t midnight = kStartMillis / 1000 - 10 * 3600;
     EXPECT_EQ(Prefs::GetString("FirstStartTime"), std::to_string(midnight));
-    const std::pair<std::int64_t, int> promptsSoFar[] = {{kDay, 0},         {kDay + 1, 1},     {kDay + 9, 1},
-                                                         {2 * kDay + 9, 1}, {4 * kDay, 1},     {4 * kDay - 1, 2},
-                                                         {3 * kDay + 9, 2}, {5 * kDay + 9, 2}};
+    const std::pair<std::int64_t, int> promptsSoFar[] = {
+        {kDay, 0},     {kDay + 1, 1},     {kDay + 9, 1},     {2 * kDay + 9, 1},
+        {4 * kDay, 1}, {4 * kDay - 1, 2}, {3 * kDay + 9, 2}, {5 * kDay + 9, 2}};
     for (const auto& [seconds, prompts] : promptsSoFar) {
         Clock::SetVirtualNow((midnight + seconds) * 1000);
         ReopenHome();

@@ -1,8 +1,8 @@
-#include "journeys/home/HomeJourney.h"
 #include "engine/audio/Audio.h"
 #include "engine/base/Clock.h"
 #include "engine/base/Files.h"
 #include "engine/ui/Slider.h"
+#include "journeys/home/HomeJourney.h"
 #include "platform/Device.h"
 #include "shell/TuppoConfig.h"
 #include "shell/home/Home.h"
@@ -47,7 +47,8 @@ TEST_F(StartUp, FirstStartMakesAProfileAndOpensHomeWhenTheBarIsFull) {
 TEST_F(StartUp, AStoredProfileOnlyGetsTheIdThatItLacks) {
     StartSession();
     const DateTime birthday = *DateTime::FromDate(2024, 5, 6);
-    Stored::Save("UserInfo", UserProfile{.unionId = "old", .nickname = "Ann", .avatar = "a", .birthday = birthday});
+    Stored::Save("UserInfo",
+                 UserProfile{.unionId = "old", .nickname = "Ann", .avatar = "a", .birthday = birthday});
     GoHome();
     const UserProfile profile = StoredProfile();
     EXPECT_EQ(profile.id.size(), 8U);

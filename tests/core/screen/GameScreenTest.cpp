@@ -1,0 +1,249 @@
+#include "activities/ZubActivityManager.h"
+#include "core/GameController.h"
+#include "core/screen/GameMain.h"
+#include "core/screen/GameSucessPanel.h"
+#include "engine/base/Clock.h"
+#include "engine/store/Prefs.h"
+#include "modes/crazy/CrazyThirdManager.h"
+#include "shell/player/SkinController.h"
+#include "support/game/PlayTest.h"
+
+namespace tuppo {
+namespace {
+
+using testing::ElementsAre;
+using testing::SizeIs;
+
+constexpr std::int64_t kDayMillis = 24 * 60 * 60 * 1000;
+
+class GameScreen : public PlayTest {
+protected:
+    static GameController& Controller() { return GameController::Instance(); }
+
+    /// Passes the level as the developer's button does.
+    void Pass() {
+        GameMain::Instance().OnClickTestArea();
+        Wait(0.6);
+    }
+
+    void WinDaily() {
+        StartDaily();
+        Pass();
+        Pass();
+    }
+
+    /// Presses one button, and the other while the first one's panel is still closing.
+    void TapBoth(std::string_view first, std::string_view second) {
+        const Node& other = *FindPressable(second);
+        Tap(first);
+        Tap(other);
+        Wait(0.6);
+    }
+};
+
+TEST_F(GameScreen, StaysHiddenUntilAGameStartsAndAnnouncesStartAndReturn) {
+    GoHome();
+    std::vector<std::string> heard;
+    const Scope listening;
+    Controller().GameStateChangeSubject.Subscribe(listening,
+                                                  [&](const std::string& text) { heard.push_back(text); });
+    GameMain::Instance();
+    Controller().StopGame();
+    Controller().GiveUp();
+    Wait(0.5);
+    EXPECT_FALSE(GameMain::Instance().GetNode().IsActive());
+    EXPECT_THAT(heard, SizeIs(0));
+
+    Controller().StartGame(Mode::ADVENTRUE_HARD, kCrazyThirdLevel, false);
+    AwaitLevel(1);
+    Look("game-adventure");
+    EXPECT_LE(screen.CountDrawCalls(), 12);
+    EXPECT_TRUE(ShowsTerm("Adventure/HardMode"));
+    EXPECT_EQ(Events("level_enter").at(0)["level_id"], "1");
+    EXPECT_FALSE(ZubActivityManager::Instance().showEnable);
+
+    Controller().GiveUp();
+    Wait(0.1);
+    EXPECT_THAT(heard, ElementsAre(R"({"state":true,"mode":2})"));
+    Wait(0.5);
+    EXPECT_EQ(heard.back(), R"({"state":false,"mode":2})");
+    EXPECT_TRUE(ZubActivityManager::Instance().showEnable);
+    EXPECT_FALSE(FindVisible("AdventureFailPanel(Clone)"));
+    const Json result = Sent("/upload").at(0);
+    EXPECT_EQ(result["isSuccess"], false);
+    EXPECT_EQ(result["rewardType"], "hard");
+    EXPECT_EQ(result["skinId"], 1);
+}
+
+TEST_F(GameScreen, AFailedAdventureUploadIsNotTakenForBadLuck) {
+    GoHome();
+    FailRequests("/upload");
+    Controller().StartGame(Mode::ADVENTRUE_EASY, 0, false);
+    Pass();
+    EXPECT_TRUE(FindVisible("AdventureSuccessPanel(Clone)"));
+    EXPECT_TRUE(ShowsTerm("network_error"));
+}
+
+TEST_F(GameScreen, AChainKeepsItsMapAndItsToolStatesAcrossMidnight) {
+    GoHome();
+    StartDaily();
+    const std::int64_t mapId = Controller().GetMapId();
+    Level().AddItem(GameItemType::UnDo);
+    Level().AddItem(GameItemType::Refresh);
+    Tap("undoBtn");
+    Tap("refreshBtn");
+    Clock::SetVirtualNow(Clock::NowMillis() + kDayMillis);
+    Pass();
+    EXPECT_EQ(Controller().GetMapId(), mapId);
+    EXPECT_EQ(TextOf("undoBtn/badge/Text"), "1") << "there was nothing to take back";
+    EXPECT_FALSE(FindPressable("refreshBtn"));
+
+    GameMain::Instance().RestartGame(Mode::DEFAULT);
+    EXPECT_NE(Controller().GetMapId(), mapId);
+    EXPECT_EQ(TextOf("refreshBtn/badge/Text"), "+");
+}
+
+TEST_F(GameScreen, ALateCrazyThirdStartIsDroppedAndUntilThenThereIsNothingToGiveUp) {
+    GoHome();
+    HoldReplies("/third/start");
+    Tap("ShowCrazyChallenge");
+    Look("game-crazy-waiting");
+    EXPECT_FALSE(FindPressable("undoBtn"));
+    GameMain::Instance().OnClickUndo();
+    Controller().GiveUp();
+    EXPECT_FALSE(IsHome());
+    EXPECT_FALSE(FindVisible("gameItemPanel"));
+
+    Controller().StartGame(Mode::DEFAULT, 0, false);
+    const std::string level = Level().uuid;
+    ReleaseReplies();
+    ASSERT_NE(CrazyThirdManager::Instance().RequestToken, "") << "the reply has come";
+    EXPECT_EQ(Level().uuid, level);
+    EXPECT_THAT(Sent("/addUserData"), SizeIs(0));
+}
+
+TEST_F(GameScreen, ALateReloadBetweenTheLevelsIsDropped) {
+    scenario.server.blindBoxParty = {.days = {}};
+    GoHome();
+    StartDaily();
+    HoldReplies("/activity/list");
+    GameMain::Instance().OnClickTestArea();
+    screen.Frame();
+    ASSERT_EQ(Level().level, 0);
+    Controller().GiveUp();
+    ReleaseReplies();
+    EXPECT_FALSE(GameTable::Live());
+    EXPECT_THAT(Events("level_enter"), SizeIs(1));
+}
+
+TEST_F(GameScreen, ANewGameClosesTheOffersOfTheLastAndIgnoresTheirAnswers) {
+    scenario.ads.ready = false;
+    GoHome();
+    ReachSecondLevel();
+    ASSERT_TRUE(player.Lose());
+    Tap("confirmBtn");
+    Controller().StartGame(Mode::DEFAULT, 0, false);
+    Tap("CancelShare");
+    Wait(0.6);
+    EXPECT_FALSE(FindVisible("gameItemPanel"));
+    EXPECT_THAT(Sent("/addUserData"), SizeIs(0));
+}
+
+TEST_F(GameScreen, AnOfferStopsTheClockAndACancelledShareGrantsNothing) {
+    scenario.ads.ready = false;
+    GoHome();
+    StartDaily();
+    Tap("pushBtn");
+    Wait(20);
+    Tap("confirmBtn");
+    Tap("CancelShare");
+    Wait(5);
+    EXPECT_EQ(Level().ItemStatus(GameItemType::Push), GameItemStatus::DontHave);
+    EXPECT_NEAR(Level().GetDeltaTime(), 5, 1);
+}
+
+TEST_F(GameScreen, AHeartsReviveIsFreeAndLeavesTheOrdinaryOne) {
+    GoHome();
+    ReachSecondLevel();
+    (*Level().items)[GameItemType::Revive] = GameItemStatus::Activity;
+    ASSERT_TRUE(player.Lose());
+    Wait(0.5);
+    Look("game-revive-free");
+    TapBoth("confirmBtn", "cancleBtn");
+    EXPECT_FALSE(IsAdOpen());
+    EXPECT_EQ(Table().GetState(), GameTable::State::Playing);
+    ASSERT_THAT(Events("revive"), SizeIs(1));
+    EXPECT_EQ(Events("revive")[0]["activity"], "blindbox");
+
+    ASSERT_TRUE(player.Lose());
+    Wait(0.5);
+    EXPECT_TRUE(FindVisible("shareIcon"));
+}
+
+TEST_F(GameScreen, AClosingPanelTakesNoMorePresses) {
+    GoHome();
+    ReachSecondLevel();
+    ASSERT_TRUE(player.Lose());
+    Wait(0.5);
+    TapBoth("cancleBtn", "confirmBtn");
+    EXPECT_FALSE(IsAdOpen());
+    TapBoth("OnClickExit", "OnClickRestart");
+    EXPECT_TRUE(IsHome());
+    EXPECT_FALSE(Prefs::GetInt("TryAgainCount"));
+    EXPECT_THAT(Sent("/addUserData"), SizeIs(1));
+}
+
+TEST_F(GameScreen, AClearedNicknameWaitsAndALongOneIsCut) {
+    GoHome();
+    WinDaily();
+    Tap("OnClickSkin");
+    Tap("nameInputArea");
+    screen.Type("");
+    Tap("OnClickChangeName");
+    Wait(0.6);
+    EXPECT_THAT(Sent("/addUserData"), SizeIs(0));
+
+    Tap("nameInputArea");
+    screen.Type("<color=#FF0000>{0}{count}");
+    Tap("OnClickChangeName");
+    Wait(0.6);
+    EXPECT_EQ(Sent("/addUserData").at(0)["nickname"], "<color=#FF0000>{0}");
+}
+
+TEST_F(GameScreen, ThePartysSkinComesWithTheDaysFirstWinOnly) {
+    scenario.server.blindBoxParty = {.days = {}, .wolf = 3, .paper = 2};
+    GoHome();
+    WinDaily();
+    Tap("OnClickSkin");
+    Tap("OnClickChangeName");
+    Tap("OnClickExit");
+    WinDaily();
+    EXPECT_FALSE(FindVisible("getSkinPanel"));
+    Tap("OnClickChangeName");
+    Wait(0.5);
+
+    EXPECT_THAT(SkinController::Instance().GetUserSkins(), ElementsAre(0, 39));
+    const auto results = Sent("/blindBox");
+    ASSERT_THAT(results, SizeIs(2));
+    EXPECT_EQ(results[0]["dataUid"], "40");
+    EXPECT_EQ(results[0]["payloads"], "dataTypeA,dataTypeMustB");
+    EXPECT_EQ(results[0]["status"], 2);
+    EXPECT_EQ(results[0]["actionCode"], "common");
+    EXPECT_EQ(results[1]["dataUid"], "-1");
+}
+
+TEST_F(GameScreen, TheAnniversarysLastStampBringsItsSkin) {
+    scenario.server.anniversary = {.startDay = -1, .endDay = 1};
+    GoHome();
+    Prefs::SetString("AnniPassDate", R"(["03/11"])");
+    for (int call = 0; call < 2; ++call) {
+        GameMain::Instance().Part<GameSucessPanel>("gameSucessPanel").CheckAnniversary();
+        Wait(0.1);
+    }
+    EXPECT_THAT(Sent("/oneYear"), SizeIs(1));
+    EXPECT_EQ(Prefs::GetString("AnniPassDate"), R"(["03/11","03/12"])");
+    EXPECT_TRUE(SkinController::Instance().HasOwner(35));
+}
+
+}  // namespace
+}  // namespace tuppo

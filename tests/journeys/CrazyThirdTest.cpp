@@ -1,4 +1,3 @@
-#include "engine/store/Prefs.h"
 #include "modes/crazy/CrazyThirdManager.h"
 #include "shell/player/UserDataController.h"
 #include "support/game/PlayTest.h"
@@ -33,9 +32,11 @@ TEST_F(CrazyThird, AFreeTryIsLostOnTheBeltAndAPaidOneWinsTheChef) {
     Tap("OnClickRestart");
     CloseVideoEarly();
     EXPECT_THAT(Sent("/third/start"), SizeIs(1));
-    // The second retry of the day would bring an interstitial as well.
-    Prefs::SetInt("TryAgainCount", 0);
+    // The second retry of the day brings an interstitial, which leaves no room for the video.
     Tap("OnClickRestart");
+    CloseInterstitial();
+    Tap("OnClickRestart");
+    FixDeal();
     WatchVideo();
     AwaitLevel(kCrazyThirdLevel);
     EXPECT_EQ(TriesLeft(), 0);

@@ -16,12 +16,18 @@ void PlayTest::TearDown() {
         EXPECT_EQ(request.code, 0) << request.path << ": " << request.reason;
 }
 
+void PlayTest::FixDeal() {
+    Random::SeedAll(getenv("SEED") ? atoi(getenv("SEED")) : 1);
+}
+
 void PlayTest::StartDaily() {
+    FixDeal();
     Tap("ShowChallenge");
     AwaitLevel(0);
 }
 
 void PlayTest::StartCrazyThird() {
+    FixDeal();
     Tap("ShowCrazyChallenge");
     AwaitLevel(kCrazyThirdLevel);
 }

@@ -13,6 +13,8 @@ protected:
     /// Nothing that the game sends may be refused.
     void TearDown() override;
 
+    /// Not every deal can be won. The next one will not depend on what has drawn chance before.
+    static void FixDeal();
     // From home, by taps. Each returns when its level lies on the table.
     void StartDaily();
     void StartCrazyThird();

@@ -10,6 +10,10 @@ using testing::SizeIs;
 
 using CrazyThird = PlayTest;
 
+Json FormOf(const Json& envelope) {
+    return ParseJson(envelope.at("formData").get<std::string>());
+}
+
 int TriesLeft() {
     return CrazyThirdManager::Instance().GetActivityCount().first;
 }
@@ -60,11 +64,11 @@ TEST_F(CrazyThird, AFreeTryIsLostOnTheBeltAndAPaidOneWinsTheChef) {
     const auto finishes = Sent("/third/complete");
     ASSERT_THAT(starts, SizeIs(2));
     ASSERT_THAT(finishes, SizeIs(2));
-    EXPECT_EQ(starts[0]["data"]["adView"], false);
-    EXPECT_EQ(starts[1]["data"]["adView"], true);
-    EXPECT_EQ(finishes[0]["data"]["skinId"], 0);
-    EXPECT_EQ(finishes[1]["data"]["skinId"], 41);
-    EXPECT_EQ(finishes[1]["data"]["success"], true);
+    EXPECT_EQ(FormOf(starts[0])["adView"], false);
+    EXPECT_EQ(FormOf(starts[1])["adView"], true);
+    EXPECT_EQ(FormOf(finishes[0])["skinId"], 0);
+    EXPECT_EQ(FormOf(finishes[1])["skinId"], 41);
+    EXPECT_EQ(FormOf(finishes[1])["success"], true);
     EXPECT_EQ(Sent("/addUserData").back()["skinId"], 41);
 }
 

@@ -1,7 +1,5 @@
 #include "adsdk/policy/NoAdsUtil.h"
 
-#include <memory>
-
 #include "activities/ZubActivityManager.h"
 #include "shell/Constant.h"
 #include "shell/TimeUtil.h"
@@ -10,14 +8,6 @@
 
 namespace tuppo {
 namespace {
-
-/// Of all copies of the result, only the first call does anything.
-std::function<void()> Once(std::function<void()> action) {
-    if (!action) return {};
-    return [pending = std::make_shared<std::function<void()>>(std::move(action))] {
-        if (const auto run = std::exchange(*pending, {})) run();
-    };
-}
 
 void RestartCountersOnNewDay() {
     const std::int64_t today = TimeUtil::GetTodayMidnight();
@@ -44,11 +34,11 @@ void NoAdsUtil::Count(const char* key, std::int64_t threshold) {
 }
 
 void NoAdsUtil::CheckIsShowNoAds(std::function<void()> callBack, bool useItem) {
-    // The home panel runs its callback at every close of the promotion, also at later ones.
-    const auto continuation = Once(std::move(callBack));
-    HomePanel::activityCloseCallback = continuation;
+    HomePanel::activityCloseCallback = std::move(callBack);
     RestartCountersOnNewDay();
-    if (!ShowPromotionIfDue(useItem) && continuation) continuation();
+    if (ShowPromotionIfDue(useItem)) return;
+    // Taken back, or the next close of the promotion would run it again.
+    if (const auto continuation = std::exchange(HomePanel::activityCloseCallback, {})) continuation();
 }
 
 bool NoAdsUtil::ShowPromotionIfDue(bool useItem) {

@@ -4,6 +4,7 @@
 #include "engine/base/Clock.h"
 #include "engine/store/Prefs.h"
 #include "shell/Constant.h"
+#include "shell/home/HomePanel.h"
 #include "support/game/PlayTest.h"
 
 namespace tuppo {
@@ -55,13 +56,13 @@ TEST_F(OfferPacing, ThePromotionComesBeforeTheOfferWhichOpensOnce) {
     Look("game-promotion");
     EXPECT_FALSE(FindVisible("gameItemPanel"));
     EXPECT_FALSE(ZubActivityManager::Instance().showEnable);
-    Tap("closeBtn");
+    Tap("CloseActivity");
     Tap("cancleBtn");
     Wait(0.5);
 
     ZubActivityManager::Instance().showEnable = true;
     ASSERT_TRUE(ZubActivityManager::Instance().ShowActivity(DisplaySource::FromFCM));
-    Tap("closeBtn");
+    Tap("CloseActivity");
     Wait(1);
     EXPECT_FALSE(FindVisible("gameItemPanel"));
 }
@@ -72,6 +73,7 @@ TEST_F(OfferPacing, APromotionThatDeclinesToShowDoesNotSwallowTheOffer) {
     pacing.isShowNoAds = true;
     Check();
     EXPECT_EQ(continued, 1);
+    EXPECT_FALSE(HomePanel::activityCloseCallback);
     EXPECT_FALSE(pacing.isShowNoAds);
 }
 

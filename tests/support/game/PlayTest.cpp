@@ -17,7 +17,7 @@ void PlayTest::TearDown() {
 }
 
 void PlayTest::FixDeal() {
-    Random::SeedAll(getenv("SEED") ? atoi(getenv("SEED")) : 1);
+    Random::SeedAll(1);
 }
 
 void PlayTest::StartDaily() {

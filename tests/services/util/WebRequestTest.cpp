@@ -66,7 +66,7 @@ TEST_F(WebRequestTest, EachKindOfDownloadHasItsOwnWayToFail) {
         manager.GetAssetBundle(from,
                                [&](const auto& bundle) { heard.push_back(bundle ? "bundle" : "none"); });
         manager.GetAudioClip(
-            from, [&](const AudioClip&) { heard.push_back("clip"); }, AudioType::Wav);
+            from, [&](const AudioClip&) { heard.push_back("clip"); }, AudioFileType::Wav);
         manager.DownloadFile(from, folder / "file", {});
         Wait(0.1);
         return heard;

@@ -25,7 +25,7 @@ void KelvoWebRequestManager::GetAssetBundle(std::string url,
 }
 
 void KelvoWebRequestManager::GetAudioClip(std::string url, WebCallback<AudioClip> callback,
-                                          AudioType audioType) {
+                                          AudioFileType audioType) {
     StartTask(TestManager::Instance().GetAudioClipAsyn(std::move(url), std::move(callback), audioType));
 }
 

@@ -15,7 +15,7 @@ public:
     void GetTexture(std::string url, WebCallback<Sprite> callback);
     void GetText(std::string url, WebCallback<std::string> callback);
     void GetAssetBundle(std::string url, WebCallback<std::optional<AssetBundle>> callback);
-    void GetAudioClip(std::string url, WebCallback<AudioClip> callback, AudioType audioType);
+    void GetAudioClip(std::string url, WebCallback<AudioClip> callback, AudioFileType audioType);
     void Post(std::string url, const Form& form, WebCallback<WebResponse> callback);
     void UploadByPut(std::string url, std::string contentBytes, WebCallback<bool> callback);
 

@@ -52,7 +52,7 @@ Task TestManager::GetAssetBundleAsyn(std::string url, WebCallback<std::optional<
     });
 }
 
-Task TestManager::GetAudioClipAsyn(std::string url, WebCallback<AudioClip> callback, AudioType) {
+Task TestManager::GetAudioClipAsyn(std::string url, WebCallback<AudioClip> callback, AudioFileType) {
     return GetAsyn(url, [url, callback](const WebResponse& response) {
         if (!response.Ok()) return LogFailure("GetAudioClipAsyn", "AudioClip", url);
         if (callback) callback(AudioClip::FromBytes(response.body, url));

@@ -19,7 +19,7 @@ struct AssetBundle {
 };
 
 /// What a sound file is expected to be. The player goes by the bytes.
-enum class AudioType { Unknown, OggVorbis, Wav, Mpeg };
+enum class AudioFileType { Unknown, OggVorbis, Wav, Mpeg };
 
 template <class T>
 using WebCallback = std::function<void(const T&)>;
@@ -39,7 +39,7 @@ public:
     /// A failure is logged and gives nothing.
     Task GetAssetBundleAsyn(std::string url, WebCallback<std::optional<AssetBundle>> callback);
     /// A failure is logged, and the callback is not called.
-    Task GetAudioClipAsyn(std::string url, WebCallback<AudioClip> callback, AudioType audioType);
+    Task GetAudioClipAsyn(std::string url, WebCallback<AudioClip> callback, AudioFileType audioType);
 
     Task PostAsyn(std::string serverURL, const Form& form, WebCallback<WebResponse> callback);
     /// Sends the bytes as JSON.

@@ -1,5 +1,7 @@
 #include "core/table/TableLayout.h"
 
+#include <algorithm>
+
 #include "engine/base/Log.h"
 
 namespace tuppo {
@@ -76,8 +78,10 @@ Vec2 TableLayout::BarSize() const {
     return StripSize(SELECT_COUNT, LIST_BORDER, LIST_HEIGHER_CARD);
 }
 
+// Quick taps can show more cards than there are places, because a triple or a group keeps its three until
+// it vanishes. Those beyond the end wait on the last place.
 Vec2 TableLayout::BarPlace(int index) const {
-    return StripPlace(index, LIST_BORDER, LIST_CARD_DELTA_Y);
+    return StripPlace(std::min(index, SELECT_COUNT - 1), LIST_BORDER, LIST_CARD_DELTA_Y);
 }
 
 Vec2 TableLayout::BeltSize() const {
@@ -85,7 +89,7 @@ Vec2 TableLayout::BeltSize() const {
 }
 
 Vec2 TableLayout::BeltPlace(int index) const {
-    return StripPlace(index, LIST_BORDER_LV3, LIST_CARD_DELTA_Y_LV3);
+    return StripPlace(std::min(index, SELECT_COUNT_LV3 - 1), LIST_BORDER_LV3, LIST_CARD_DELTA_Y_LV3);
 }
 
 Vec2 TableLayout::StripSize(int places, float border, float extraHeight) const {

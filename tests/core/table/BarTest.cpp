@@ -50,6 +50,32 @@ TEST_F(BarTest, TheLastPlaceLosesAtOnceUnlessItCompletesATriple) {
     EXPECT_THAT(reports, ElementsAre("lost"));
 }
 
+TEST_F(BarTest, NoCardFliesPastTheEndWhileATripleHoldsItsPlaces) {
+    const auto staysInside = [this](const Node& strip, const GameTable::Cards& cards) {
+        return !WaitUntil(
+            [&] {
+                return std::ranges::any_of(cards, [&](const CardUI* card) {
+                    return card->GetNode().Position().x + card->GetNode().Size().x / 2 > strip.Size().x;
+                });
+            },
+            1);
+    };
+    Start({Spread({1, 1, 2, 3, 4, 5, 1, 6, 7, 8})});
+    TapCards({0, 1, 2, 3, 4, 5, 6, 7, 8});
+    ASSERT_THAT(Bar(), SizeIs(9));
+    EXPECT_TRUE(staysInside(root.Part("selectedList"), table.BarCards()));
+    EXPECT_EQ(View(8).Position(), table.GetSelectedPosition(5));
+
+    table.MAX_SELECT_COUNT_LV3 = 5;
+    Start({Spread({21, 22, 23, 25, 29, 1, 27})}, 2);
+    TapCards({0, 1, 2, 3});
+    Wait(0.3);
+    TapCards({4, 6});
+    ASSERT_THAT(Belt(), SizeIs(6));
+    EXPECT_TRUE(staysInside(root.Part("SelectListLv3"), table.BeltCards()));
+    EXPECT_EQ(View(6).Position(), table.GetSelectedPositionLv3(2));
+}
+
 TEST_F(BarTest, TheEndIsReportedOnceWhateverIsStillInFlight) {
     Start({Spread({1, 1, 1, 2, 2, 2, 3, 4})});
     TapCards({0, 1, 3, 4, 6, 7, 2, 5});
@@ -104,7 +130,7 @@ TEST_F(BarTest, ATallTableShrinksToFitAndASmallOneIsCentred) {
         float up, down, barY, toolsY;
     };
     for (const Case& each : {Case{1, false, 180, 310, 150, 20}, Case{1, true, 180, 400, 230, 115},
-                             Case{2, true, 365, 285, 120, 10}}) {
+                             Case{2, false, 365, 285, 120, 10}, Case{2, true, 365, 390, 225, 115}}) {
         Deal(LevelOf({{{1, 16, 16}}}), each.level);
         Show(Mode::DEFAULT, each.banner);
         Wait(0.3);

@@ -3,7 +3,7 @@
 namespace tuppo {
 namespace {
 
-/// Plays like a monkey, at any moment and as fast as frames allow, and checks the table after every step.
+/// Plays like a monkey, at any moment and as fast as frames allow, and checks the table all the while.
 class RandomPlayTest : public TableTest, public ::testing::WithParamInterface<Mode> {
 protected:
     void NextLevel() {
@@ -27,43 +27,91 @@ protected:
         points = 0;
     }
 
-    void TapSomeCard() {
-        GameTable::Cards free = table.BoardCards();
-        std::erase_if(free, [](const CardUI* card) { return !card->cardData->selectable; });
-        if (free.empty()) return;
-        const CardUI& view = *free[random.Next(static_cast<int>(free.size()))];
-        const CardData& card = *view.cardData;
-        const bool blinks = view.GetNode().Scale().x < 1 || view.GetNode().At("Blind").IsActive();
+    const CardUI* PickCard(bool free) {
+        GameTable::Cards cards = table.BoardCards();
+        std::erase_if(cards, [free](const CardUI* card) { return card->cardData->selectable != free; });
+        return cards.empty() ? nullptr : cards[random.Next(static_cast<int>(cards.size()))];
+    }
+
+    static bool IsOnBoard(const CardData& card) { return card.parent->HaveCard(card.x, card.y); }
+
+    void TapFreeCard() {
+        const CardUI* view = PickCard(true);
+        if (!view) return;
+        const CardData& card = *view->cardData;
+        const bool blinks = view->GetNode().Scale().x < 1 || view->GetNode().At("Blind").IsActive();
         const bool mustLeave = table.GetState() == GameTable::State::Playing && !table.IsRevealing() &&
-                               !view.IsLifted() && !card.isBlind && !card.isPoo && !blinks;
+                               !view->IsLifted() && !card.isBlind && !card.isPoo && !blinks;
         const std::size_t reportsBefore = reports.size();
-        Tap(view.GetNode());
+        Tap(view->GetNode());
         if (!mustLeave || reports.size() > reportsBefore) return;
-        EXPECT_TRUE(view.IsLifted()) << "a tap was lost";
-        ++cardsTaken;
+        EXPECT_FALSE(IsOnBoard(card)) << "a tap was lost";
+        ++done["tap"];
+    }
+
+    void TapCoveredCard() {
+        const CardUI* view = PickCard(false);
+        if (!view || table.IsRevealing()) return;
+        const CardData& card = *view->cardData;
+        Tap(view->GetNode());
+        EXPECT_TRUE(IsOnBoard(card)) << "a covered card was taken";
     }
 
     void Act() {
         const int choice = random.Next(100);
-        if (choice < 70) return TapSomeCard();
-        if (choice < 78) return void(table.UnDo());
-        if (choice < 79) return void(table.Refresh());
-        if (choice < 82) return void(table.PushNewLayer());
-        Wait(random.Range(0, table.IsRevealing() ? 2 : 0.5F));
+        if (choice < 66) return TapFreeCard();
+        if (choice < 70) return TapCoveredCard();
+        if (choice < 78) return void(done["undo"] += table.UnDo());
+        if (choice < 79) return void(done["shuffle"] += table.Refresh());
+        if (choice < 82) return void(done["push"] += table.PushNewLayer());
+        Watch(random.Range(0, table.IsRevealing() ? 2 : 0.5F));
+    }
+
+    void Watch(double seconds) {
+        WaitUntil(
+            [this] {
+                CheckRules();
+                return HasFailure();
+            },
+            seconds);
+    }
+
+    void Rescue() {
+        if (GetParam() == Mode::PVP) {
+            table.PvpPushNewLayer();
+        } else {
+            // The offer is open for at least this long.
+            Watch(0.4);
+            table.Revive();
+        }
+        reports.clear();
+        ++done["rescue"];
     }
 
     void CheckRules() const {
         const std::vector<CardData*> board = CardsOn(*game);
         for (const CardData* card : board) ASSERT_EQ(card->selectable, !IsCoveredBySearch(*card, board));
+        const GameTable::Cards boardViews = table.BoardCards();
+        for (const CardUI* view : boardViews)
+            ASSERT_EQ(view->GetNode().IsTapTarget(), view->cardData->selectable && !view->IsLifted());
 
         std::set<const CardData*> cards;
-        for (const GameTable::Cards& list : {table.BoardCards(), table.BarCards(), table.BeltCards()}) {
-            for (const CardUI* view : list)
-                ASSERT_TRUE(view->cardData && cards.insert(view->cardData).second);
+        std::map<CardType, int> held;
+        for (const GameTable::Cards& list : {boardViews, table.BarCards(), table.BeltCards()}) {
+            for (const CardUI* view : list) {
+                ASSERT_TRUE(view->cardData && cards.insert(view->cardData).second) << "doubled";
+                ASSERT_NE(view->GetNode().Parent(), &pool) << "in play and in the pool";
+                ++held[view->cardData->type];
+            }
         }
-        for (const CardUI* view : table.BoardCards()) {
-            ASSERT_EQ(view->GetNode().IsTapTarget(), view->cardData->selectable && !view->IsLifted());
+        // Cards leave only three at a time: three alike, or two ingredients with a plate.
+        for (const auto& [face, count] : held) {
+            if (face < CardType::CARD21) {
+                ASSERT_EQ(count % kTriple, 0) << Name(face);
+            }
         }
+        ASSERT_EQ(held[CardType::CARD21], held[kPlate]);
+        ASSERT_EQ(held[CardType::CARD22], held[kPlate]);
     }
 
     /// Every card is on the board, in the bar or on the belt, has scored, or has gone into a dish.
@@ -87,7 +135,9 @@ protected:
     }
 
     Random random{7};
-    int cardsTaken = 0;
+    const Node& pool = root.Part("CardPool");
+    /// How often each kind of action took effect.
+    std::map<std::string, int> done;
 };
 
 TEST_P(RandomPlayTest, CoveringStaysExactAndNoCardOrViewIsLostOrDoubled) {
@@ -102,17 +152,17 @@ TEST_P(RandomPlayTest, CoveringStaysExactAndNoCardOrViewIsLostOrDoubled) {
         if (table.GetState() == GameTable::State::Over || random.Next(300) == 0) {
             NextLevel();
         } else if (!reports.empty() && random.Next(2)) {
-            reports.clear();
-            GetParam() == Mode::PVP ? table.PvpPushNewLayer() : void(table.Revive());
+            Rescue();
         }
     }
-    EXPECT_GT(cardsTaken, 1000);
+    EXPECT_GT(done["tap"], 1000);
+    for (const char* action : {"undo", "shuffle", "push", "rescue"}) EXPECT_GT(done[action], 10) << action;
 
     // One level's worth of views, and the few that were still shrinking when a level began.
     table.EndGame();
     Wait(1);
     EXPECT_EQ(CountShown("Textures/CardIcon/card_body"), 0);
-    EXPECT_LE(root.Part("CardPool").ChildCount(), std::ssize(dealt) + 10);
+    EXPECT_LE(pool.ChildCount(), std::ssize(dealt) + 6 * kTriple);
     EXPECT_EQ(Tween::Count(), 0);
 }
 

@@ -1,5 +1,6 @@
 #include "engine/text/Localization.h"
 #include "engine/ui/OutlineEx.h"
+#include "shell/GameHelper.h"
 #include "shell/audio/AudioController.h"
 #include "shell/player/SettingController.h"
 #include "shell/widgets/DebounceButton.h"
@@ -62,6 +63,32 @@ TEST_F(WidgetsTest, ABlockerHidesOnATapOutsideItOnly) {
     EXPECT_TRUE(bubble.IsActive());
     screen.Tap({5, 5});
     EXPECT_FALSE(bubble.IsActive());
+}
+
+TEST_F(WidgetsTest, AToastShowsForTwoSecondsReplacesTheLastAndLetsTapsThrough) {
+    Node& button = Build("<button/>");
+    GameHelper::ShowToast("First");
+    Wait(1.5);
+    EXPECT_TRUE(Shows("First"));
+    EXPECT_TRUE(Screen::CanPress(button));
+    GameHelper::NetworkError();
+    Wait(1.9);
+    EXPECT_FALSE(Shows("First"));
+    EXPECT_TRUE(ShowsTerm("network_error"));
+    Wait(0.4);
+    EXPECT_FALSE(ShowsTerm("network_error"));
+}
+
+TEST_F(WidgetsTest, AHiddenGroupStaysActiveAndLetsTapsThroughUntilItIsShown) {
+    const Node& behind = Build("<button/>");
+    Node& group = Build(R"(<node><button name="inFront"/></node>)");
+    for (const bool shown : {false, true}) {
+        shown ? GameHelper::ShowGameObject(group) : GameHelper::HideGameObject(group);
+        EXPECT_TRUE(group.IsActive());
+        EXPECT_EQ(GameHelper::IsObjectShow(group), shown);
+        EXPECT_EQ(Screen::CanPress(group.At("inFront")), shown);
+        EXPECT_EQ(Screen::CanPress(behind), !shown);
+    }
 }
 
 TEST_F(WidgetsTest, TheGuideFingerMovesOnlyWhileFullyShown) {

@@ -8,7 +8,6 @@ namespace tuppo {
 namespace {
 
 constexpr std::int64_t kMillisPerDay = 86'400'000;
-constexpr int kMatchDays = 7;
 
 std::int64_t LocalEpochMillis() {
     return DateTime::FromUnixMillis(0).CalendarMillis();

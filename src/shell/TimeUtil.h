@@ -12,6 +12,8 @@ namespace tuppo {
 /// and have to keep comparing equal.
 class TimeUtil {
 public:
+    static constexpr int kMatchDays = 7;
+
     static std::int64_t GetTimeStamp(bool isMillisecond);
     static DateTime TimestampToDataTime(std::int64_t seconds);
     static std::int64_t DataTimeToTimestamp(const DateTime& local);

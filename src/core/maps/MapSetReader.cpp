@@ -7,6 +7,7 @@
 
 #include "core/GameController.h"
 #include "core/board/LevelCheck.h"
+#include "shell/TimeUtil.h"
 
 namespace tuppo {
 namespace {
@@ -15,7 +16,6 @@ constexpr int kDailyLevels = 3;
 // The one level that adventures and matches play.
 constexpr int kSingleLevel = 1;
 constexpr int kAdventureMaps = 3;
-constexpr int kMatchDays = 7;
 
 void RequireCount(const std::vector<MapData>& maps, int fewest) {
     if (std::ssize(maps) < fewest)
@@ -50,7 +50,7 @@ AdventureMapData MapSetReader::Adventure(std::string_view json) {
 PvpMapData MapSetReader::Pvp(std::string_view json) {
     auto set = ReadJson<PvpMapData>(json);
     RequireCount(set.mapData, 1);
-    RequireLevel(set.mapData | std::views::take(kMatchDays), kSingleLevel);
+    RequireLevel(set.mapData | std::views::take(TimeUtil::kMatchDays), kSingleLevel);
     return set;
 }
 

@@ -38,7 +38,7 @@ Json PvpTicketPanel::TicketRecord(int count, std::string_view actionCode) {
 }
 
 void PvpTicketPanel::OnCreate() {
-    m_freeBtnImage = &Part<Image>("FreeBtn");
+    m_freeBtnImage = &Part<Image>("m_freeBtnImage");
     m_freeBtnText = &Part<Text>("m_freeBtnText");
     m_adBtnImage = &Part<Image>("AdBtn");
     m_adBtnText = &Part<Text>("m_adBtnText");

@@ -83,6 +83,18 @@ TEST_F(InvitationTest, TheDialogChecksTheIdTheTicketsAndTheDaysLimit) {
     EXPECT_EQ(Sent("/room/invite").size(), 2U);
 }
 
+TEST_F(InvitationTest, ClosingTheDialogWithdrawsAnInvitationThatIsOnItsWay) {
+    Hold("/room/invite");
+    InviteAndWait();
+    Tap("StartFirendMatch");
+    Tap("m_closeBtn");
+    Release("/room/invite");
+    Wait(0.5);
+    EXPECT_EQ(Sent("/room/invite").size(), 1U);
+    EXPECT_EQ(Sent("/notice/refuse").at(0)["roomId"], "R1");
+    EXPECT_TRUE(IsBackAtTheMatchScreen());
+}
+
 TEST_F(InvitationTest, AFailedWaitCanBeSentAgainOrLeft) {
     InviteAndWait();
     Answer("/heart/room", Room(2, {{"userInfoMap", nullptr}}));
@@ -148,7 +160,10 @@ TEST_F(InvitationTest, ANoticeLeavesAfterAFailedAnswerAndWhenASearchBegins) {
         EXPECT_FALSE(IsOpen("PvpInviteNotice"));
     }
 
+    Wait(2);
     ReceiveInvitation();
+    Wait(0.3);
+    Look("pvp-notice");
     Tap("StartRandomMatch");
     Wait(0.5);
     EXPECT_FALSE(IsOpen("PvpInviteNotice"));

@@ -195,6 +195,19 @@ TEST_F(MatchScreenTest, ARefusedClaimStoresNothingAndMidnightBringsNewClaims) {
     EXPECT_EQ(Prefs::GetString("PvpTicketTodayAd"), "20250313-1");
 }
 
+TEST_F(MatchScreenTest, ALateGrantCountsAndLeavesTheNextPopupOpen) {
+    OpenMatchScreen();
+    Tap("StartRandomMatch");
+    Hold("/record");
+    Tap("GetFreeTicket");
+    Tap("PvpTicketPanel(Clone)/closeBtn");
+    Tap("StartRule");
+    Release("/record");
+    Wait(1);
+    EXPECT_EQ(TextOf("ticketCountTxt"), "3");
+    EXPECT_TRUE(IsOpen("PvpRulePanel"));
+}
+
 TEST_F(MatchScreenTest, OneSpendIsInFlightAndACancelledSearchIsRefundedOnce) {
     OpenMatchScreen();
     ClaimFreeTickets();

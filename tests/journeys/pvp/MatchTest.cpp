@@ -13,6 +13,15 @@ namespace {
 constexpr std::chrono::milliseconds kShortPatience{150};
 constexpr std::chrono::milliseconds kFullPatience{5000};
 
+/// Requests and replies travel in real time; the virtual clock stands still meanwhile.
+void AwaitNetwork(const std::function<bool()>& arrived) {
+    for (const auto deadline = std::chrono::steady_clock::now() + kFullPatience; !arrived();
+         Http::Dispatch()) {
+        if (std::chrono::steady_clock::now() > deadline) throw std::runtime_error("no reply came");
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+}
+
 }  // namespace
 
 MatchTest::~MatchTest() {
@@ -65,18 +74,15 @@ void MatchTest::Hold(const std::string& pathEnd) {
 }
 
 void MatchTest::Release(const std::string& pathEnd) {
+    AwaitNetwork([this] { return Server().HeldReplyCount() > 0; });
     Change(pathEnd, [](Script& script) { script.held = false; });
     screen.requestPatience = kFullPatience;
 
-    // The replies travel in real time, and the transport logs each one as it arrives.
+    // The transport logs each reply as it arrives.
     const std::string arrival = pathEnd + "\n rest param";
     const int due = CountLogged(arrival) + Server().HeldReplyCount();
     Server().ReleaseHeldReplies();
-    const auto deadline = std::chrono::steady_clock::now() + kFullPatience;
-    while (CountLogged(arrival) < due && std::chrono::steady_clock::now() < deadline) {
-        std::this_thread::sleep_for(std::chrono::milliseconds(1));
-        Http::Dispatch();
-    }
+    AwaitNetwork([&] { return CountLogged(arrival) >= due; });
 }
 
 void MatchTest::Restore(const std::string& pathEnd) {

@@ -20,9 +20,9 @@ public:
         real.Upload(texture, topLeft, bitmap);
     }
     void DeleteTexture(TextureId texture) override { real.DeleteTexture(texture); }
-    void Draw(std::span<const Batch> batches) override {
+    void Draw(Color backdrop, std::span<const Batch> batches) override {
         paintMs += Milliseconds([&] {
-            real.Draw(batches);
+            real.Draw(backdrop, batches);
             glFinish();
         });
     }

@@ -19,6 +19,11 @@ protected:
         return isDirty;
     }
 
+    Bitmap Shoot() {
+        screen.Shot(folder / "shot.png");
+        return Bitmap::Decode(ReadFile(folder / "shot.png").value()).value();
+    }
+
     NullDevice device;
     Renderer renderer{device};
 };
@@ -78,15 +83,37 @@ TEST_F(DrawingTest, TheDevicePaintsColoursAlphaClipsAndOutlines) {
     Bitmap green({80, 80});
     std::ranges::fill(green.pixels, 0xFF00FF00);
     Scenes::Find("picture")->Get<Image>().SetSprite(Sprite::FromBitmap(green, "green"));
-    screen.Shot(folder / "shot.png");
 
-    const Bitmap shot = Bitmap::Decode(ReadFile(folder / "shot.png").value()).value();
+    const Bitmap shot = Shoot();
     const auto at = [&](int x, int y) { return shot.pixels.at(y * shot.size.x + x); };
     EXPECT_EQ(at(40, 40) & 0xFFFEFFFE, 0xFF7E0080);
     EXPECT_EQ(at(100, 40), 0xFFFF0000);
     EXPECT_EQ(at(120, 1160), 0xFF00FF00);
     EXPECT_EQ(at(76, 1160), 0xFF00FFFF);
     EXPECT_EQ(at(68, 1160), 0xFFFF0000);
+}
+
+TEST_F(DrawingTest, PicturesOnOneSpotLookTheSameFlattenedAsDrawnOneByOne) {
+    Node& card = Build(R"(
+      <image anchor="fill" color="lawn" opaque="true">
+        <image name="body" sprite="Textures/CardIcon/card_body" size="90 99">
+          <image name="face" sprite="Textures/CardIcon/card3" anchor="fill"/>
+          <image name="mask" sprite="Textures/CardIcon/card_mask" anchor="fill"/>
+        </image>
+      </image>)");
+    for (const bool isMasked : {true, false}) {
+        card.Part("mask").SetActive(isMasked);
+        card.Part("face").SetPosition({0, 0});
+        const Bitmap flattened = Shoot();
+        card.Part("face").SetPosition({0.001F, 0});
+        const Bitmap oneByOne = Shoot();
+        EXPECT_NE(flattened.pixels, oneByOne.pixels);
+        const auto areClose = [](std::byte a, std::byte b) {
+            return std::abs(static_cast<int>(a) - static_cast<int>(b)) < 32;
+        };
+        EXPECT_TRUE(std::ranges::equal(std::as_bytes(std::span(flattened.pixels)),
+                                       std::as_bytes(std::span(oneByOne.pixels)), areClose));
+    }
 }
 
 TEST_F(DrawingTest, OnlyAPictureOfSaneSizeDecodes) {

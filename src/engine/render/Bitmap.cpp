@@ -98,6 +98,18 @@ void Bitmap::Premultiply() {
                          SDL_PIXELFORMAT_ARGB8888, pixels.data(), size.x * 4);
 }
 
+void Bitmap::Overlay(const Bitmap& upper) {
+    constexpr std::uint32_t kEverySecondByte = 0x00FF00FF;
+    std::ranges::transform(pixels, upper.pixels, pixels.begin(),
+                           [](std::uint32_t below, std::uint32_t above) {
+                               const std::uint32_t through = 256 - (above >> 24);
+                               const auto dimmed = [through](std::uint32_t pair) {
+                                   return (pair & kEverySecondByte) * through >> 8 & kEverySecondByte;
+                               };
+                               return above + (dimmed(below) | dimmed(below >> 8) << 8);
+                           });
+}
+
 Bitmap Bitmap::Resized(Pixels newSize) const {
     if (newSize == size) return *this;
     // Linear filtering skips pixels when it shrinks by more than half, so larger steps go by halves.

@@ -28,6 +28,8 @@ struct Bitmap {
 
     /// Multiplies the colours by their alpha, as filtering and blending need them.
     void Premultiply();
+    /// Lays a premultiplied bitmap of the same size over this one.
+    void Overlay(const Bitmap& upper);
     Bitmap Resized(Pixels newSize) const;
     /// With a transparent margin all round.
     Bitmap Padded(int margin) const;

@@ -54,6 +54,11 @@ void Point(Attribute attribute, int count, GLenum type, std::size_t offset) {
                           reinterpret_cast<void*>(offset));
 }
 
+void Clear(Color color) {
+    glClearColor(color.r, color.g, color.b, 1);
+    glClear(GL_COLOR_BUFFER_BIT);
+}
+
 /// A rectangle of the canvas as OpenGL counts: x, y from the bottom left, width, height.
 std::array<int, 4> ToGl(const Rect& rect) {
     const Pixels bottomLeft = glm::round(Canvas::ToWindow(rect.min));
@@ -96,13 +101,17 @@ void GlDevice::DeleteTexture(TextureId texture) {
     glDeleteTextures(1, &texture);
 }
 
-void GlDevice::Draw(std::span<const Batch> batches) {
+void GlDevice::Draw(Color backdrop, std::span<const Batch> batches) {
     glViewport(0, 0, Canvas::WindowSize().x, Canvas::WindowSize().y);
     glDisable(GL_SCISSOR_TEST);
-    glClearColor(kBarColor.r, kBarColor.g, kBarColor.b, 1);
-    glClear(GL_COLOR_BUFFER_BIT);
+    const std::array<int, 4> canvas = ToGl(Canvas::Bounds());
+    if (Pixels(canvas[2], canvas[3]) != Canvas::WindowSize()) {
+        Clear(kBarColor);
+        glEnable(GL_SCISSOR_TEST);
+        std::apply(glScissor, canvas);
+    }
+    Clear(backdrop);
     glEnable(GL_SCISSOR_TEST);
-    glEnable(GL_BLEND);
     glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
     for (const Batch& batch : batches) DrawBatch(batch);
 }
@@ -120,6 +129,7 @@ void GlDevice::UseProgram(Shader shader) {
 
 void GlDevice::DrawBatch(const Batch& batch) {
     UseProgram(batch.shader);
+    batch.blends ? glEnable(GL_BLEND) : glDisable(GL_BLEND);
     std::apply(glScissor, ToGl(batch.clip));
     glBindTexture(GL_TEXTURE_2D, batch.texture);
 

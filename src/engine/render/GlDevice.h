@@ -15,7 +15,7 @@ public:
     TextureId CreateTexture(Pixels size) override;
     void Upload(TextureId texture, Pixels topLeft, const Bitmap& bitmap) override;
     void DeleteTexture(TextureId texture) override;
-    void Draw(std::span<const Batch> batches) override;
+    void Draw(Color backdrop, std::span<const Batch> batches) override;
 
     /// What the last Draw painted. Call it before the frame is presented.
     static Bitmap ReadPixels();

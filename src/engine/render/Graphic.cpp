@@ -41,4 +41,11 @@ void Graphic::Rebuild(const Rect& rect, TextureCache& textures) {
     builtGeneration = textures.Generation();
 }
 
+void MeshEffect::OnCreate() {
+    if (auto* graphic = GetNode().TryGet<Graphic>()) {
+        graphic->hasEffects = true;
+        graphic->SetVerticesDirty();
+    }
+}
+
 }  // namespace tuppo

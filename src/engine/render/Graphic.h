@@ -7,6 +7,7 @@
 
 namespace tuppo {
 
+class Sprite;
 class TextureCache;
 struct PictureRequest;
 
@@ -28,13 +29,23 @@ public:
     const Rect& MeshBounds() const { return meshBounds; }
     /// Whether the mesh is made for the pixel grid and must be put on it.
     virtual bool SnapsToPixels() const { return false; }
+    /// For the renderer: the picture, when all that this draws is one untinted picture filling its node.
+    virtual const Sprite* WholePicture() const { return nullptr; }
+    /// For the renderer: what to draw in the place of WholePicture; empty for that picture itself.
+    virtual void ShowInstead(const Sprite&) {}
+    /// For the renderer: all that this draws is its colour, filling its node.
+    virtual bool IsPlainColor() const { return false; }
 
 protected:
     void OnCreate() override;
+    bool HasEffects() const { return hasEffects; }
     /// `rect` is the node's, around its pivot.
     virtual void BuildMesh(const Rect& rect, TextureCache& textures, Mesh& target) = 0;
 
 private:
+    friend class MeshEffect;
+
+    bool hasEffects = false;
     Color color;
     Mesh mesh;
     Rect meshBounds;
@@ -47,6 +58,10 @@ private:
 class MeshEffect : public Component {
 public:
     virtual void ModifyMesh(Mesh& mesh) = 0;
+
+protected:
+    /// The graphic must be on the node already.
+    void OnCreate() override;
 };
 
 }  // namespace tuppo

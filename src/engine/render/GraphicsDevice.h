@@ -27,6 +27,8 @@ struct OutlineVertex {
 struct Batch {
     TextureId texture = 0;
     Shader shader = Shader::Plain;
+    /// Off for what replaces the pixels under it.
+    bool blends = true;
     Rect clip;
     Rect bounds;
     std::vector<DrawVertex> vertices;
@@ -42,8 +44,8 @@ public:
     virtual TextureId CreateTexture(Pixels size) = 0;
     virtual void Upload(TextureId texture, Pixels topLeft, const Bitmap& bitmap) = 0;
     virtual void DeleteTexture(TextureId texture) = 0;
-    /// Paints a whole frame.
-    virtual void Draw(std::span<const Batch> batches) = 0;
+    /// Paints a whole frame on a canvas of the given colour.
+    virtual void Draw(Color backdrop, std::span<const Batch> batches) = 0;
 };
 
 /// Paints nothing, for counting draw calls and timing the engine's own work.
@@ -52,7 +54,7 @@ public:
     TextureId CreateTexture(Pixels) override { return ++lastTexture; }
     void Upload(TextureId, Pixels, const Bitmap&) override {}
     void DeleteTexture(TextureId) override {}
-    void Draw(std::span<const Batch>) override {}
+    void Draw(Color, std::span<const Batch>) override {}
 
 private:
     TextureId lastTexture = 0;

@@ -22,21 +22,51 @@ bool MayBeSeen(const PlacedNode& placed) {
     return placed.graphic->IsRunning() && placed.transform.Bounds(reach).Overlaps(placed.clip);
 }
 
+bool LieAlike(const PlacedNode& a, const PlacedNode& b) {
+    return a.transform == b.transform && a.rect == b.rect && a.color == b.color && a.clip == b.clip;
+}
+
 }  // namespace
 
 void Renderer::Draw() {
     Scenes::RebuildLayout();
     textures.BeginDrawing();
-    SceneWalk::CollectGraphics(graphics);
+    const bool isCovered = SceneWalk::CollectGraphics(graphics);
+    const Node* cover = isCovered ? graphics.front().node : nullptr;
+    // Filling pixels is what a frame costs in software, and clearing them is nearly free.
+    Color backdrop = Color::Black();
+    if (cover && graphics.front().graphic->IsPlainColor()) {
+        backdrop = graphics.front().graphic->GetColor() * graphics.front().color;
+        graphics.erase(graphics.begin());
+    }
     std::erase_if(graphics, std::not_fn(MayBeSeen));
+    FlattenStacks();
     RebuildStaleMeshes();
 
     batchCount = 0;
-    for (const PlacedNode& placed : graphics) Add(placed);
+    for (const PlacedNode& placed : graphics) Add(placed, placed.node != cover);
     const std::span used(batches.data(), batchCount);
     for (const Batch& batch : used) textures.MarkUsed(batch.texture);
-    device.Draw(used);
+    device.Draw(backdrop, used);
     Canvas::EndDrawing();
+}
+
+// A card is a body, a face and a mask on one spot. Drawn as one picture it fills a third of the pixels.
+void Renderer::FlattenStacks() {
+    auto kept = graphics.begin();
+    for (auto next = graphics.begin(); next != graphics.end();) {
+        const PlacedNode& base = *kept++ = *next++;
+        Sprite stack;
+        for (const Sprite* lower = base.graphic->WholePicture(); lower && next != graphics.end(); ++next) {
+            const Sprite* upper = LieAlike(base, *next) ? next->graphic->WholePicture() : nullptr;
+            Sprite higher = upper ? lower->Under(*upper) : Sprite();
+            if (!higher) break;
+            stack = std::move(higher);
+            lower = &stack;
+        }
+        base.graphic->ShowInstead(stack);
+    }
+    graphics.erase(kept, graphics.end());
 }
 
 void Renderer::RebuildStaleMeshes() {
@@ -52,7 +82,7 @@ void Renderer::RebuildStaleMeshes() {
     for (const PlacedNode* placed : stale) placed->graphic->Rebuild(placed->rect, textures);
 }
 
-void Renderer::Add(const PlacedNode& placed) {
+void Renderer::Add(const PlacedNode& placed, bool blends) {
     Affine transform = placed.transform;
     if (placed.graphic->SnapsToPixels() && transform.IsTranslation()) {
         transform.origin = Canvas::FromWindow(glm::round(Canvas::ToWindow(transform.origin)));
@@ -64,7 +94,7 @@ void Renderer::Add(const PlacedNode& placed) {
     const Rect clip = onCanvas.Intersection(placed.clip) == onCanvas ? Canvas::Bounds() : placed.clip;
 
     for (const MeshPart& part : placed.graphic->GetMesh().parts) {
-        Batch& batch = BatchFor(part, clip, bounds);
+        Batch& batch = BatchFor(part, blends, clip, bounds);
         for (const UIVertex& vertex : part.vertices) {
             const Color color = vertex.color * placed.color;
             batch.vertices.push_back({transform.Apply(vertex.position), vertex.uv0, Premultiplied(color)});
@@ -77,10 +107,11 @@ void Renderer::Add(const PlacedNode& placed) {
 }
 
 // A part may join an earlier batch as long as nothing drawn since lies under it.
-Batch& Renderer::BatchFor(const MeshPart& part, const Rect& clip, const Rect& bounds) {
+Batch& Renderer::BatchFor(const MeshPart& part, bool blends, const Rect& clip, const Rect& bounds) {
     for (std::size_t i = batchCount; i-- > 0;) {
         Batch& batch = batches[i];
-        if (batch.texture == part.texture && batch.shader == part.shader && batch.clip == clip) {
+        if (batch.texture == part.texture && batch.shader == part.shader && batch.blends == blends &&
+            batch.clip == clip) {
             batch.bounds = batch.bounds.Union(bounds);
             return batch;
         }
@@ -90,6 +121,7 @@ Batch& Renderer::BatchFor(const MeshPart& part, const Rect& clip, const Rect& bo
     Batch& batch = batches[batchCount++];
     batch.texture = part.texture;
     batch.shader = part.shader;
+    batch.blends = blends;
     batch.clip = clip;
     batch.bounds = bounds;
     batch.vertices.clear();

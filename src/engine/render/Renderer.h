@@ -20,9 +20,10 @@ public:
     int DrawCalls() const { return static_cast<int>(batchCount); }
 
 private:
+    void FlattenStacks();
     void RebuildStaleMeshes();
-    void Add(const PlacedNode& placed);
-    Batch& BatchFor(const MeshPart& part, const Rect& clip, const Rect& bounds);
+    void Add(const PlacedNode& placed, bool blends);
+    Batch& BatchFor(const MeshPart& part, bool blends, const Rect& clip, const Rect& bounds);
 
     GraphicsDevice& device;
     TextureCache textures;

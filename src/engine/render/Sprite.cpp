@@ -13,10 +13,19 @@ struct Sprite::Data {
     Vec2 size{};
     std::optional<Insets> slice;
     bool isPackaged = false;
+    /// Of a picture that is made of two others.
+    Sprite lower;
+    Sprite upper;
+    /// What Under has made, by the upper picture.
+    std::map<Sprite, Sprite> stacks;
 
     std::mutex mutex;
-    /// Kept for good for a picture from outside; for a packaged one, only from Preload to its use.
+    /// A large packaged picture keeps them only from Preload to their use.
     std::shared_ptr<const Bitmap> pixels;
+
+    /// Cards and icons, which are used again and again in stacks and at several sizes.
+    bool IsSmall() const { return size.x * size.y <= 100 * 100; }
+    bool CanStack() const { return isPackaged && IsSmall() && !slice; }
 };
 
 namespace {
@@ -64,6 +73,16 @@ Sprite Sprite::FromBitmap(Bitmap bitmap, std::string name) {
     return Sprite(std::move(data));
 }
 
+Sprite Sprite::Under(const Sprite& upper) const {
+    if (!data || !upper || !data->CanStack() || !upper.data->CanStack() || Size() != upper.Size()) return {};
+    Sprite& stack = data->stacks[upper];
+    if (!stack) {
+        stack = Sprite(
+            std::make_shared<Data>(Name() + "+" + upper.Name(), Size(), std::nullopt, true, *this, upper));
+    }
+    return stack;
+}
+
 const std::string& Sprite::Name() const {
     static const std::string none;
     return data ? data->name : none;
@@ -84,10 +103,15 @@ void Sprite::Preload() const {
 }
 
 Bitmap Sprite::Rasterise(Pixels size) const {
+    if (data->upper) {
+        Bitmap bitmap = data->lower.Rasterise(size);
+        bitmap.Overlay(data->upper.Rasterise(size).Resized(bitmap.size));
+        return bitmap;
+    }
     std::unique_lock lock(data->mutex);
-    std::shared_ptr<const Bitmap> pixels = data->isPackaged ? std::move(data->pixels) : data->pixels;
+    if (!data->pixels) data->pixels = ReadPackaged(data->name);
+    const auto pixels = data->isPackaged && !data->IsSmall() ? std::move(data->pixels) : data->pixels;
     lock.unlock();
-    if (!pixels) pixels = ReadPackaged(data->name);
     return pixels->Resized(glm::clamp(size, Pixels(1), pixels->size));
 }
 

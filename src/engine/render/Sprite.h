@@ -21,6 +21,10 @@ public:
     /// A picture from outside, one unit to the pixel. `name` tells it apart in logs and tests. Any thread.
     static Sprite FromBitmap(Bitmap bitmap, std::string name);
 
+    /// This picture with `upper` laid over it, as one picture; empty unless both are small packaged
+    /// pictures of one size. Main thread.
+    Sprite Under(const Sprite& upper) const;
+
     explicit operator bool() const { return data != nullptr; }
     auto operator<=>(const Sprite&) const = default;
 

@@ -55,6 +55,7 @@ struct Affine {
     Affine operator*(const Affine& inner) const;
     /// Nothing when the map flattens the plane, as a scale of 0 does.
     std::optional<Affine> Inverse() const;
+    bool operator==(const Affine&) const = default;
     bool IsTranslation() const { return xAxis == Vec2(1, 0) && yAxis == Vec2(0, 1); }
 };
 

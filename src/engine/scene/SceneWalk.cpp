@@ -37,12 +37,13 @@ PlacedNode SceneWalk::Place(Node& node, const PlacedNode& parent) {
     return placed;
 }
 
-void SceneWalk::CollectGraphics(std::vector<PlacedNode>& graphics) {
+bool SceneWalk::CollectGraphics(std::vector<PlacedNode>& graphics) {
     graphics.clear();
     Canvas::BeginDrawing();
-    if (!CollectGraphics(Scenes::Overlay(), WholeCanvas(), graphics))
-        CollectGraphics(Scenes::Stage(), WholeCanvas(), graphics);
+    const bool isCovered = CollectGraphics(Scenes::Overlay(), WholeCanvas(), graphics) ||
+                           CollectGraphics(Scenes::Stage(), WholeCanvas(), graphics);
     std::ranges::reverse(graphics);
+    return isCovered && !graphics.empty() && graphics.front().node->opaque;
 }
 
 // Front to back, and true once the canvas is covered.

@@ -22,7 +22,8 @@ struct PlacedNode {
 class SceneWalk {
 public:
     /// The graphics to draw, back to front. Those behind an opaque node are left out.
-    static void CollectGraphics(std::vector<PlacedNode>& graphics);
+    /// True when one of them, the first, covers the whole canvas.
+    static bool CollectGraphics(std::vector<PlacedNode>& graphics);
     /// Every node that is active with alpha and scale above 0, back to front.
     static std::vector<PlacedNode> VisibleNodes();
     /// The tap targets under a canvas point, front to back.

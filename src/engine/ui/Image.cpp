@@ -64,7 +64,19 @@ float Image::ScaleIn(Vec2 size) const {
 std::optional<PictureRequest> Image::NeededPicture(const Rect& rect) const {
     if (!sprite || rect.Size().x <= 0 || rect.Size().y <= 0) return std::nullopt;
     const float scale = ScaleIn(rect.Size());
-    return PictureRequest{sprite, sprite.Slice() ? std::max(scale, 1.F) : scale};
+    return PictureRequest{shownInstead ? shownInstead : sprite,
+                          sprite.Slice() ? std::max(scale, 1.F) : scale};
+}
+
+const Sprite* Image::WholePicture() const {
+    return sprite && mode == Mode::Stretch && GetColor() == Color::White() && !HasEffects() ? &sprite
+                                                                                            : nullptr;
+}
+
+void Image::ShowInstead(const Sprite& stack) {
+    if (shownInstead == stack) return;
+    shownInstead = stack;
+    SetVerticesDirty();
 }
 
 void Image::BuildMesh(const Rect& rect, TextureCache& textures, Mesh& target) {

@@ -29,6 +29,9 @@ public:
 
     void Configure(const Attributes& attributes) override;
     std::optional<PictureRequest> NeededPicture(const Rect& rect) const override;
+    const Sprite* WholePicture() const override;
+    void ShowInstead(const Sprite& stack) override;
+    bool IsPlainColor() const override { return isPlain; }
 
 private:
     void BuildMesh(const Rect& rect, TextureCache& textures, Mesh& target) override;
@@ -37,6 +40,7 @@ private:
     float ScaleIn(Vec2 size) const;
 
     Sprite sprite;
+    Sprite shownInstead;
     Mode mode = Mode::Stretch;
     bool isPlain = true;
 };

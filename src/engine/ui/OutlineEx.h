@@ -37,7 +37,6 @@ private:
         Vec2 uvMax;
     };
 
-    void OnCreate() override { _Refresh(); }
     void DealVertexs();
     void ChangeUV(UIVertex& vertex, const Triangle& triangle) const;
 

@@ -10,7 +10,7 @@ namespace tuppo {
 namespace {
 
 const std::thread::id mainThread = std::this_thread::get_id();
-std::mutex mutex;
+std::mutex postMutex;
 std::vector<std::pair<Lifetime, std::function<void()>>> posted;
 void (*wakeHandler)() = nullptr;
 
@@ -18,14 +18,14 @@ void (*wakeHandler)() = nullptr;
 
 void MainThread::Post(Lifetime owner, std::function<void()> action) {
     {
-        const std::scoped_lock lock(mutex);
+        const std::scoped_lock lock(postMutex);
         posted.emplace_back(std::move(owner), std::move(action));
     }
     Wake();
 }
 
 void MainThread::Wake() {
-    const std::scoped_lock lock(mutex);
+    const std::scoped_lock lock(postMutex);
     if (wakeHandler) wakeHandler();
 }
 
@@ -36,7 +36,7 @@ bool MainThread::IsCurrent() {
 void MainThread::Drain() {
     decltype(posted) batch;
     {
-        const std::scoped_lock lock(mutex);
+        const std::scoped_lock lock(postMutex);
         batch.swap(posted);
     }
     for (const auto& [owner, action] : batch) {
@@ -45,7 +45,7 @@ void MainThread::Drain() {
 }
 
 void MainThread::SetWakeHandler(void (*handler)()) {
-    const std::scoped_lock lock(mutex);
+    const std::scoped_lock lock(postMutex);
     wakeHandler = handler;
 }
 

@@ -7,7 +7,7 @@
 namespace tuppo {
 namespace {
 
-std::mutex mutex;
+std::mutex seedMutex;
 
 std::mt19937_64& Seeds() {
     static std::mt19937_64 seeds(std::uint64_t{std::random_device{}()} << 32 | std::random_device{}());
@@ -15,7 +15,7 @@ std::mt19937_64& Seeds() {
 }
 
 std::uint64_t NextSeed() {
-    const std::scoped_lock lock(mutex);
+    const std::scoped_lock lock(seedMutex);
     return Seeds()();
 }
 
@@ -24,7 +24,7 @@ std::uint64_t NextSeed() {
 Random::Random() : generator(NextSeed()) {}
 
 void Random::SeedAll(std::uint64_t seed) {
-    const std::scoped_lock lock(mutex);
+    const std::scoped_lock lock(seedMutex);
     Seeds().seed(seed);
 }
 

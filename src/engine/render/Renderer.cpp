@@ -11,7 +11,7 @@ namespace {
 /// How far a graphic may reach beyond its node and still be found on screen before it has a mesh.
 constexpr float kOverflowAllowance = 100;
 
-std::array<std::uint8_t, 4> Premultiplied(const Color& color) {
+std::array<std::uint8_t, 4> PremultipliedBytes(const Color& color) {
     const float alpha = std::clamp(color.a, 0.F, 1.F) * 255;
     const auto byte = [alpha](float channel) { return static_cast<std::uint8_t>(channel * alpha + 0.5F); };
     return {byte(color.r), byte(color.g), byte(color.b), byte(1)};
@@ -97,11 +97,12 @@ void Renderer::Add(const PlacedNode& placed, bool blends) {
         Batch& batch = BatchFor(part, blends, clip, bounds);
         for (const UIVertex& vertex : part.vertices) {
             const Color color = vertex.color * placed.color;
-            batch.vertices.push_back({transform.Apply(vertex.position), vertex.uv0, Premultiplied(color)});
+            batch.vertices.push_back(
+                {transform.Apply(vertex.position), vertex.uv0, PremultipliedBytes(color)});
             if (part.shader != Shader::Outline) continue;
             const Color outline{vertex.uv3.x, vertex.uv3.y, vertex.tangent.z,
                                 vertex.tangent.w * vertex.color.a};
-            batch.outlines.push_back({{vertex.uv1, vertex.uv2}, Premultiplied(outline * placed.color)});
+            batch.outlines.push_back({{vertex.uv1, vertex.uv2}, PremultipliedBytes(outline * placed.color)});
         }
     }
 }

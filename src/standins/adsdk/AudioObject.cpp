@@ -4,7 +4,7 @@ namespace tuppo::standins {
 
 namespace {
 
-constexpr const char* kFormat = "Audio";
+constexpr const char* kAudioFormat = "Audio";
 constexpr double kStepSeconds = 0.25;
 constexpr int kSteps = 12;
 /// The one code that tells the game that the ad which is playing goes on.
@@ -22,15 +22,15 @@ AudioObject::AudioObject(std::shared_ptr<AdNetwork> shared)
     });
     Define("pause", [this](const std::string&) { paused = true; });
     Define("resume", [this](const std::string&) { paused = false; });
-    Define("isAvailable", [this](const std::string& id) { return network->IsReady({kFormat, id}); });
+    Define("isAvailable", [this](const std::string& id) { return network->IsReady({kAudioFormat, id}); });
 }
 
 void AudioObject::Fetch(const std::string& placementId, const JavaListener& listener) {
-    network->Load({kFormat, placementId}, NotifyOutcome(listener, "startSuccess", "startFailed"));
+    network->Load({kAudioFormat, placementId}, NotifyOutcome(listener, "startSuccess", "startFailed"));
 }
 
 void AudioObject::Show(const std::string& placementId, const JavaListener& listener) {
-    const AdPlacement placement{kFormat, placementId};
+    const AdPlacement placement{kAudioFormat, placementId};
     if (playback.IsRunning()) return listener.Notify("onError", kStillPlaying, kAlreadyShowing.message);
     if (!network->IsReady(placement)) return listener.Notify("onError", kNotLoaded.code, kNotLoaded.message);
     listener.Notify("onImpression");

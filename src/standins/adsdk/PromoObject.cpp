@@ -8,7 +8,7 @@ namespace tuppo::standins {
 
 namespace {
 
-constexpr const char* kFormat = "Promo";
+constexpr const char* kPromoFormat = "Promo";
 constexpr const char* kAdClass = "VejdPromo";
 
 /// Null for no ad, which the game passes until it has taken one.
@@ -18,7 +18,7 @@ JavaString Read(const JavaRef& ad, const char* getter) {
     return ad->Call<JavaString>(getter);
 }
 
-JavaRef MakeAd(const std::string& placementId) {
+JavaRef MakePromoAd(const std::string& placementId) {
     return JavaBean::Make(kAdClass, {{"PlacementId", placementId},
                                      {"Name", Localization::Translate("SampleAd/Tag")},
                                      {"Info", "A sample promotion for " + placementId},
@@ -30,14 +30,14 @@ JavaRef MakeAd(const std::string& placementId) {
 PromoObject::PromoObject(const std::shared_ptr<AdNetwork>& network) : JavaProxy(PluginClass("ZubPromoAds")) {
     Define("loadPromoAds", [network](const std::string& id, const JavaRef& proxy) {
         const JavaListener listener(proxy, "PromoAdsLoadListener");
-        network->Load({kFormat, id}, [listener](const std::optional<AdFailure>& failure) {
+        network->Load({kPromoFormat, id}, [listener](const std::optional<AdFailure>& failure) {
             NotifyOutcome(listener, "loadSuccess", "failed")(failure);
             if (!failure) listener.Notify("adsCached");
         });
     });
-    Define("isAvailable", [network](const std::string& id) { return network->IsReady({kFormat, id}); });
+    Define("isAvailable", [network](const std::string& id) { return network->IsReady({kPromoFormat, id}); });
     Define("getPromoAd", [network](const std::string& id) {
-        return network->IsReady({kFormat, id}) ? MakeAd(id) : nullptr;
+        return network->IsReady({kPromoFormat, id}) ? MakePromoAd(id) : nullptr;
     });
     Define("adInfo", [](const JavaRef& ad) { return Read(ad, "getInfo"); });
     Define("getAdName", [](const JavaRef& ad) { return Read(ad, "getName"); });
@@ -46,7 +46,7 @@ PromoObject::PromoObject(const std::shared_ptr<AdNetwork>& network) : JavaProxy(
         if (Read(ad, "getPlacementId")) SampleAd::ExplainClick();
     });
     Define("adImpression", [network](const JavaRef& ad) {
-        if (const JavaString id = Read(ad, "getPlacementId")) network->ReportImpression({kFormat, *id});
+        if (const JavaString id = Read(ad, "getPlacementId")) network->ReportImpression({kPromoFormat, *id});
     });
 }
 

@@ -1,3 +1,4 @@
+#include "engine/Engine.h"
 #include "engine/base/MainThread.h"
 #include "engine/base/Subject.h"
 #include "engine/base/Worker.h"
@@ -39,6 +40,25 @@ TEST_F(SchedulingTest, ATaskRunsInOrderAndItsExceptionEndsOnlyItself) {
     EXPECT_FALSE(task.IsRunning());
     EXPECT_EQ(steps.back(), "other");
     EXPECT_EQ(Log::UncaughtCount(), 1);
+}
+
+Task AwaitHidden(Handle<Node> node) {
+    co_await Until([node] { return !node->IsActive(); });
+    ADD_FAILURE() << "the node was never hidden";
+}
+
+TEST_F(SchedulingTest, AConditionThatThrowsEndsItsTaskAndNotTheLoop) {
+    ExpectError("bad_weak_ptr");
+    const std::function<void()> loopSteps[] = {[&] { screen.Frame(); }, Engine::NextDue};
+    for (const auto& loopStep : loopSteps) {
+        Node& node = Scenes::Stage().AddChild("watched");
+        const TaskHandle task = Tasks::Start(Lifetime::Forever(), AwaitHidden(node));
+        node.Destroy();
+        loopStep();
+        EXPECT_FALSE(task.IsRunning());
+    }
+    screen.Frame();
+    EXPECT_EQ(Log::UncaughtCount(), 2);
 }
 
 TEST_F(SchedulingTest, EveryKindOfCallbackEndsWithItsOwner) {

@@ -33,11 +33,18 @@ void Step(RunningTask& entry) {
     entry.waitingSinceFrame = Clock::FrameNumber();
 }
 
-bool IsWaitOver(const RunningTask& entry) {
+/// An exception in the condition ends the task, as one in its body does.
+bool ConditionHolds(RunningTask& entry) {
+    bool holds = false;
+    if (!Guarded([&] { holds = entry.wait.condition(); })) entry.ended = true;
+    return holds;
+}
+
+bool IsWaitOver(RunningTask& entry) {
     switch (entry.wait.kind) {
         case Wait::Kind::NextFrame: return entry.waitingSinceFrame < Clock::FrameNumber();
         case Wait::Kind::Time: return entry.wait.frameTime <= Clock::FrameTime() + Clock::kTolerance;
-        case Wait::Kind::Condition: return entry.wait.condition();
+        case Wait::Kind::Condition: return ConditionHolds(entry);
         default: return false;
     }
 }
@@ -94,10 +101,12 @@ void Tasks::UpdateEndOfFrame() {
 
 std::optional<double> Tasks::NextDue() {
     std::optional<double> next;
-    for (const auto& entry : running) {
-        if (!entry->IsRunning()) continue;
-        if (entry->wait.kind == Wait::Kind::Condition && !entry->wait.condition()) continue;
-        next = std::min(next.value_or(entry->wait.frameTime), entry->wait.frameTime);
+    // By index, since a condition may start a task, as the first use of a singleton can.
+    for (std::size_t i = 0; i < running.size(); ++i) {
+        RunningTask& entry = *running[i];
+        if (!entry.IsRunning()) continue;
+        if (entry.wait.kind == Wait::Kind::Condition && !ConditionHolds(entry)) continue;
+        next = std::min(next.value_or(entry.wait.frameTime), entry.wait.frameTime);
     }
     return next;
 }

@@ -50,6 +50,20 @@ TEST_F(NodeTest, ComponentStepsComeInOrderAndASingletonIsMadeAnewAfterItsEnd) {
     EXPECT_EQ(Probe::Instance().GetNode().Parent(), &Scenes::Backstage());
 }
 
+TEST_F(NodeTest, ANodeMovedAwayWhileItsParentEndsLivesOn) {
+    struct Rescuer : Component {
+        void OnDestroy() override { GetNode().Parent()->At("pooled").SetParent(Scenes::Backstage()); }
+    };
+    Node& panel = Scenes::Stage().AddChild("panel");
+    panel.AddChild("pool").Add<Rescuer>();
+    const Handle<Node> pooled = panel.AddChild("pooled");
+
+    panel.Destroy();
+    ASSERT_TRUE(pooled);
+    Scenes::Backstage().DestroyChildren();
+    EXPECT_FALSE(pooled);
+}
+
 TEST_F(NodeTest, RectanglesFollowAnchorsAndKeepTheirPlaceUnderANewParent) {
     Node& root = Build(R"(
       <node anchor="fill" margin="10 20 30 40">

@@ -70,7 +70,10 @@ void Node::Destroy() {
 void Node::End() {
     if (std::exchange(ended, true)) return;
     for (std::size_t i = 0; i < components.size(); ++i) components[i]->Destroy();
-    for (Node* child : Children()) child->End();
+    for (Node* child : Children()) {
+        // An earlier child's OnDestroy may have moved this one to safety.
+        if (child->parent == this) child->End();
+    }
     EndLifetime();
 }
 

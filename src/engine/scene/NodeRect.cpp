@@ -97,8 +97,10 @@ void Node::LayOut() {
     for (std::size_t i = 0; i < children.size(); ++i) {
         if (children[i]->active && children[i]->layoutDirty) children[i]->LayOut();
     }
-    for (const auto& component : components) {
-        if (component->enabled && component->created) Guarded([&] { component->OnLayout(); });
+    // By index, since OnLayout may add a component.
+    for (std::size_t i = 0; i < components.size(); ++i) {
+        Component& component = *components[i];
+        if (component.enabled && component.created) Guarded([&] { component.OnLayout(); });
     }
 }
 

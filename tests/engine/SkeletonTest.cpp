@@ -155,6 +155,16 @@ TEST_F(SkeletonGraphicTest, OutOfSightItWakesTheLoopOnlyForTheEndOfARound) {
     EXPECT_NEAR(*Engine::NextDue(), start + 2 * length, 0.05);
 }
 
+TEST_F(SkeletonGraphicTest, APlayAfterTheLoopHasSleptStartsFromTheFirstFrame) {
+    screen.Frame();
+    const double wakeTime = Clock::FrameTime() + length / 2;
+    while (Clock::FrameTime() < wakeTime) Engine::BeginFrame();
+    skeleton.Play("idle", false);
+    Engine::FinishFrame();
+    Wait(length - 0.1);
+    EXPECT_EQ(completions, 0);
+}
+
 TEST_F(SkeletonGraphicTest, ASubscriberMayPlayAgainOrDestroyTheNode) {
     const Handle<Node> handle = node;
     skeleton.onComplete.Subscribe(skeleton, [this] {

@@ -72,6 +72,8 @@ void SkeletonGraphic::SetAnimation(const SkeletonAnimation* value) {
     playing.Renew();
     animation = value;
     time = 0;
+    // Out of sight the last Update may be long ago, and that time does not belong to the new animation.
+    SetUpdating(false);
     SyncUpdating();
 }
 

@@ -42,7 +42,9 @@ void ScrollView::StopMovement() {
 }
 
 void ScrollView::OnLayout() {
-    if (content && std::exchange(contentLength, content->Size()[axis]) != contentLength) Scroll(0);
+    if (!content) return;
+    const float length = content->Size()[axis];
+    if (std::exchange(contentLength, length) != length) Scroll(0);
 }
 
 bool ScrollView::Scroll(float distance) {

@@ -2,6 +2,7 @@
 
 #include "adsdk/ZubInterstitialAd.h"
 #include "adsdk/policy/AdEvents.h"
+#include "engine/store/Prefs.h"
 #include "platform/Settings.h"
 
 namespace tuppo {
@@ -33,6 +34,13 @@ void InterstitialAdUtil::Show() {
     if (!_interstitialAd) return;
     AdEvents::LogShow(AdFormat::Interstitial, PlacementId());
     _interstitialAd->ShowInterstitial(PlacementId());
+}
+
+void InterstitialAdUtil::ShowForCounter(const char* counterKey) {
+    if (!ReportOpportunity()) return;
+    Prefs::SetInt(counterKey, 0);
+    Prefs::Save();
+    Show();
 }
 
 }  // namespace tuppo

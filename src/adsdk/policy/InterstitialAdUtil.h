@@ -19,6 +19,9 @@ public:
     bool ReportOpportunity();
     /// Sends "int_ad_show" and shows the ad; nothing before Init. Callers check that one is ready.
     void Show();
+    /// For a stored counter that has reached its sum: reports the opportunity and, only when an ad is ready,
+    /// restarts the counter and shows the ad.
+    void ShowForCounter(const char* counterKey);
 
 private:
     std::shared_ptr<ZubSDK::ZubInterstitialAd> _interstitialAd;

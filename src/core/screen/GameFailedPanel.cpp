@@ -26,13 +26,8 @@ void CountRetry() {
         fmt::format("status:{},{},{}.net:{}.{}", BoolText(Constant::ShowAdFailToTryAgain), retries,
                     Constant::SumFailToTryAgain, Name(Device::Get().Reachability()), Constant::ShowAdTest);
     FireBaseEventHelper::Track("show_inter_case", {{"case_step", "click_restart"}, {"case_status", status}});
-    if (!Constant::ShowAdFailToTryAgain || retries < Constant::SumFailToTryAgain) return;
-
-    InterstitialAdUtil& interstitial = InterstitialAdUtil::Instance();
-    if (!interstitial.ReportOpportunity()) return;
-    Prefs::SetInt(Constant::TryAgainCount, 0);
-    Prefs::Save();
-    interstitial.Show();
+    if (Constant::ShowAdFailToTryAgain && retries >= Constant::SumFailToTryAgain)
+        InterstitialAdUtil::Instance().ShowForCounter(Constant::TryAgainCount);
 }
 
 }  // namespace

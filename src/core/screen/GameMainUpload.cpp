@@ -24,8 +24,9 @@ int WornSkinOnWire() {
     return Player().skinId + 1;
 }
 
-void FillResult(GameResultData& result, const GameData& level, bool won, int skinId) {
-    result.unionId = Player().unionId;
+void FillResult(GameResultData& result, const std::string& unionId, const GameData& level, bool won,
+                int skinId) {
+    result.unionId = unionId;
     result.isSuccess = won;
     result.time = static_cast<int>(level.GetDeltaTime());
     result.mapId = GameController::Instance().GetMapId();
@@ -64,7 +65,7 @@ const char* RewardTypeOf(Mode mode) {
 
 void GameMain::UploadResult(bool acquireNewSkin) {
     GameResultData result;
-    FillResult(result, *gameData, gameResult, acquireNewSkin ? WornSkinOnWire() : kNoNewSkin);
+    FillResult(result, _unionId, *gameData, gameResult, acquireNewSkin ? WornSkinOnWire() : kNoNewSkin);
     result.SetSingn();
     Log::Debug(WriteJson(result));
     NetRequest::UploadGameScore(result, [](const std::string& payload) {
@@ -79,7 +80,7 @@ void GameMain::UploadAdventureResult(bool openFailPanel) {
     if (openFailPanel && !won) PopUpManager::Instance().ShowAdventureFail();
 
     AdventureResultData result;
-    FillResult(result, *gameData, won, WornSkinOnWire());
+    FillResult(result, _unionId, *gameData, won, WornSkinOnWire());
     result.uid = Player().id;
     result.rewardType = RewardTypeOf(gameMode);
     result.SetSingn();

@@ -15,6 +15,7 @@
 #include "modes/events/ZubActivityConfig.h"
 #include "modes/pvp/PvpPanel.h"
 #include "modes/ranking/HonorRankController.h"
+#include "modes/ranking/PopupPanel_Honor.h"
 #include "platform/Settings.h"
 #include "services/analytics/FireBaseEventHelper.h"
 #include "services/analytics/UserActionHelper.h"
@@ -190,15 +191,15 @@ void HomePanel::ShowBlindbox() {
 }
 
 void HomePanel::ShowHonorKing() {
-    PopUpManager::Instance().ShowHonorRank(0);
+    PopUpManager::Instance().ShowHonorRank(PopupPanel_Honor::kKing);
 }
 
 void HomePanel::ShowHonorQuick() {
-    PopUpManager::Instance().ShowHonorRank(1);
+    PopUpManager::Instance().ShowHonorRank(PopupPanel_Honor::kQuick);
 }
 
 void HomePanel::ShowHonorFirst() {
-    PopUpManager::Instance().ShowHonorRank(2);
+    PopUpManager::Instance().ShowHonorRank(PopupPanel_Honor::kFirst);
 }
 
 }  // namespace tuppo

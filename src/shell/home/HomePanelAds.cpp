@@ -11,17 +11,8 @@
 namespace tuppo {
 namespace {
 
-/// Reports the case and the opportunity, and tells whether an interstitial is ready for it.
-bool Announce(const char* caseType) {
+void Announce(const char* caseType) {
     FireBaseEventHelper::Track("show_inter_case", {{"case_step", "will_show"}, {"case_type", caseType}});
-    return InterstitialAdUtil::Instance().ReportOpportunity();
-}
-
-void ShowForCounter(const char* caseType, const char* counterKey) {
-    if (!Announce(caseType)) return;
-    Prefs::SetInt(counterKey, 0);
-    Prefs::Save();
-    InterstitialAdUtil::Instance().Show();
 }
 
 }  // namespace
@@ -36,14 +27,18 @@ void HomePanel::ShowInterstitialAd() {
         Name(Device::Get().Reachability()), Constant::ShowAdTest);
     FireBaseEventHelper::Track("show_inter_case", {{"case_step", "start"}, {"case_status", status}});
 
+    InterstitialAdUtil& interstitial = InterstitialAdUtil::Instance();
     if (Constant::ShowAdSuccessToHomePage && SuccessToGame) {
-        if (!Announce("game_success")) return;
+        Announce("game_success");
+        if (!interstitial.ReportOpportunity()) return;
         SuccessToGame = false;
-        InterstitialAdUtil::Instance().Show();
+        interstitial.Show();
     } else if (Constant::ShowAdQuiteGame && giveUps >= Constant::SumQuiteGame) {
-        ShowForCounter("game_giveup", Constant::GiveUpCount);
+        Announce("game_giveup");
+        interstitial.ShowForCounter(Constant::GiveUpCount);
     } else if (Constant::ShowAdFailToHomePage && fails >= Constant::SumFailToHomePage) {
-        ShowForCounter("game_fail", Constant::FailCount);
+        Announce("game_fail");
+        interstitial.ShowForCounter(Constant::FailCount);
     }
 }
 

@@ -65,7 +65,9 @@ void Home::PollNotice() {
     nextPoll = Timer::After(*this, kPollSeconds, [this] { PollNotice(); });
     NetRequest::PvpInviteNotice(Bind([this](const std::string& payload) {
         // A slow reply can arrive when a match has begun.
-        if (checkNotice && !payload.empty()) PvpInviteNotice::Show(ReadJson<RoomUserInfo>(payload));
+        if (!checkNotice || payload.empty()) return;
+        const auto inviter = ReadJson<RoomUserInfo>(payload);
+        if (!inviter.roomId.empty()) PvpInviteNotice::Show(inviter);
     }));
 }
 

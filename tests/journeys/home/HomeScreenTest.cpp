@@ -108,6 +108,16 @@ TEST_F(HomeScreen, InvitationPollsPauseForAMatchAndResumeAtOnce) {
     EXPECT_EQ(pollsWithin(0.2), 1);
 }
 
+TEST_F(HomeScreen, AnInvitationWithoutARoomIsNone) {
+    GoHome();
+    Serve("/heart/notice", {{"nickname", "Bo"}});
+    Wait(2);
+    EXPECT_FALSE(FindPressable("Accept"));
+    Serve("/heart/notice", {{"nickname", "Bo"}, {"roomId", "7"}});
+    Wait(2);
+    EXPECT_TRUE(FindPressable("Accept"));
+}
+
 TEST_F(HomeScreen, TheChallengeButtonRemembersTodaysStart) {
     GoHome();
     EXPECT_EQ(TextOf("startButton/Text"), Localization::Translate("GameEnd/Tip2"));

@@ -68,7 +68,10 @@ void GameController::BackHomeUI() {
     if (gameMode == Mode::PVP) PvpPanel::Instance().Show();
     PlayMusicIfOn(BgmType::HOME);
     PopUpManager::Instance().UpdateOverview();
-    Timer::After(Lifetime::Forever(), kReturnNoticeSeconds, [this] { PublishState(false); });
+    Timer::After(Lifetime::Forever(), kReturnNoticeSeconds, [this] {
+        // A game that has begun meanwhile must not be announced as over.
+        if (!gameUI || !gameUI->IsActive()) PublishState(false);
+    });
 }
 
 void GameController::PublishState(bool playing) const {

@@ -10,6 +10,7 @@
 #include "services/analytics/FireBaseEventHelper.h"
 #include "shell/home/HomePanel.h"
 #include "shell/player/UserDataController.h"
+#include "shell/popups/PopUpManager.h"
 
 namespace tuppo {
 
@@ -73,6 +74,9 @@ void GameMain::OnRealGameOver(bool win, bool openFailPanel) {
     if (gameMode == Mode::PVP) return openFailPanel ? match->OnLevelEnd(win) : match->GiveUp();
 
     SetPhase(Phase::Decided);
+    // Settings opened at the last moment would offer to give up a decided game, and closing them would take
+    // an adventure's result popup along, which is the only way out.
+    if (openFailPanel) PopUpManager::Instance().CloseAllPopup();
     if (IsAdventure(gameMode)) return UploadAdventureResult(openFailPanel);
     if (openFailPanel) {
         EnterEndPanel();

@@ -1,5 +1,6 @@
 // What the home panel does once a run: the review prompt, the poster, the entrances and their maps.
 #include "core/GameController.h"
+#include "core/screen/GameMain.h"
 #include "engine/base/MainThread.h"
 #include "engine/store/Prefs.h"
 #include "modes/events/ZubActivityConfig.h"
@@ -32,6 +33,8 @@ void FadeIn(Node& entrance) {
 }
 
 void ShowPoster(const Sprite& poster, const std::string& url, const std::string& turnUrl) {
+    // An adventure or a match covers the home panel without hiding it.
+    if (const GameMain* game = GameMain::Existing(); game && game->HasLevel()) return;
     Prefs::SetString(url, "1");
     FireBaseEventHelper::Track("PushReview");
     PopUpManager::Instance().ShowPopupAd(poster, turnUrl);

@@ -84,6 +84,45 @@ TEST_F(GameScreen, AFailedAdventureUploadIsNotTakenForBadLuck) {
     EXPECT_TRUE(ShowsTerm("network_error"));
 }
 
+TEST_F(GameScreen, AGameThatFollowsAtOnceIsNotAnnouncedAsOver) {
+    GoHome();
+    StartDaily();
+    std::string last;
+    const Scope listening;
+    Controller().GameStateChangeSubject.Subscribe(listening, [&](const std::string& text) { last = text; });
+    Controller().GiveUp();
+    Controller().StartGame(Mode::DEFAULT, 0, false);
+    Wait(0.5);
+    EXPECT_EQ(last, R"({"state":true,"mode":0})");
+}
+
+TEST_F(GameScreen, SettingsOpenedAtTheLastMomentGiveWayToTheResult) {
+    GoHome();
+    // After this game the result popup exists, so the settings will lie above it.
+    Controller().StartGame(Mode::ADVENTRUE_EASY, 0, false);
+    Pass();
+    Tap("closeBtn");
+    Wait(0.5);
+
+    Controller().StartGame(Mode::ADVENTRUE_EASY, 0, false);
+    Tap("OnClickSetting");
+    Pass();
+    EXPECT_FALSE(FindPressable("Giveup"));
+    Tap("closeBtn");
+    Wait(0.5);
+    EXPECT_TRUE(FindPressable("StartEasyMode"));
+}
+
+TEST_F(GameScreen, APosterThatComesDuringAnAdventureWaitsForTheNextStart) {
+    scenario.server.poster = true;
+    StartSession();
+    HoldReplies("poster.png");
+    GoHome();
+    Controller().StartGame(Mode::ADVENTRUE_EASY, 0, false);
+    ReleaseReplies();
+    EXPECT_THAT(Events("PushReview"), SizeIs(0));
+}
+
 TEST_F(GameScreen, AChainKeepsItsMapAndItsToolStatesAcrossMidnight) {
     GoHome();
     StartDaily();

@@ -19,6 +19,7 @@ constexpr Vec2 kStartOffset{0, 176};
 constexpr Vec2 kRestOffset{0, -66};
 constexpr Vec2 kLeaveDistance{0, 242};
 constexpr float kSlideSeconds = 0.3F;
+constexpr double kStayOnTopSeconds = 0.1;
 
 }  // namespace
 
@@ -45,6 +46,10 @@ void PvpInviteNotice::Enter(const RoomUserInfo& inviteUser) {
     const Vec2 place = m_content->Position();
     m_content->SetPosition(place + kStartOffset);
     Tween::Move(*m_content, place + kRestOffset, kSlideSeconds);
+
+    // Screens and popups put themselves on top as they open. A notice left beneath one could not be
+    // answered, and would keep every later invitation away.
+    Timer::Every(*this, kStayOnTopSeconds, [this] { GetNode().SetAsLastSibling(); });
 }
 
 void PvpInviteNotice::Accept() {

@@ -7,7 +7,7 @@
 
 namespace tuppo {
 
-/// A friend's invitation, which slides in over whatever is on the screen and waits for an answer.
+/// A friend's invitation, which slides in and stays above whatever is on the screen until it is answered.
 class PvpInviteNotice : public Component {
 public:
     /// Ignored while a notice exists or a match is being made.

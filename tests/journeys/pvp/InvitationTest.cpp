@@ -169,6 +169,16 @@ TEST_F(InvitationTest, ANoticeLeavesAfterAFailedAnswerAndWhenASearchBegins) {
     EXPECT_FALSE(IsOpen("PvpInviteNotice"));
 }
 
+TEST_F(InvitationTest, AnUnansweredNoticeStaysAboveWhatOpensAfterIt) {
+    GoHome();
+    ReceiveInvitation();
+    for (const char* opener : {"ShowPvp", "StartFriendPk"}) {
+        Tap(opener);
+        Wait(0.5);
+        EXPECT_TRUE(FindPressable("Accept")) << opener;
+    }
+}
+
 TEST_F(InvitationTest, AcceptingDuringADailyGameEndsItAndTheHomePanelComesBack) {
     GoHome();
     Tap("ShowChallenge");

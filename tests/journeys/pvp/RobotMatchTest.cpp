@@ -48,8 +48,12 @@ TEST_F(RobotMatchTest, TheSearchLeadsToAMatchThatAClearedBoardWins) {
     EXPECT_EQ(SpriteOf("opponent/opponentTuppo"), rival);
     EXPECT_EQ(TextOf("time"), "3:00");
     AwaitMatch();
+    Wait(0.2);
+    Look("pvp-start-flag");
+    EXPECT_EQ(SpriteOf("countDown"), "Textures/Pvp/Num0");
 
     player.Take(40);
+    EXPECT_FALSE(FindVisible("countDown"));
     Look("pvp-robot-match");
     ASSERT_TRUE(player.Win());
     Wait(1);

@@ -22,10 +22,13 @@ void Rest(Node& node) {
     node.SetScale(1);
 }
 
-void Beat(Node& node, float lowScale) {
+void Beat(Node& node, float lowScale, bool hideAfter = false) {
     Rest(node);
-    Tween::Scale(node, kBeatScale, kGrowSeconds).OnComplete([&node, lowScale] {
-        Tween::Scale(node, lowScale, kShrinkSeconds).OnComplete([&node] { node.SetScale(1); });
+    Tween::Scale(node, kBeatScale, kGrowSeconds).OnComplete([&node, lowScale, hideAfter] {
+        Tween::Scale(node, lowScale, kShrinkSeconds).OnComplete([&node, hideAfter] {
+            node.SetScale(1);
+            if (hideAfter) node.SetActive(false);
+        });
     });
 }
 
@@ -78,18 +81,22 @@ void PvpHud::StartCountDownAnim() {
 void PvpHud::StartCountDown(std::function<void()> done) {
     StopAnimations();
     countDownBG->SetActive(true);
+    countDown->GetNode().SetActive(true);
     counter = kFirstNumber;
     ShowNumber(counter);
     _numCountDown = Tween::Value(*countDownBG, 0, 1, kStepSeconds, [](float) {})
                         .SetLoops(kCountDownSteps)
-                        .OnStepComplete([this] {
-                            ShowNumber(counter--);
-                            Beat(countDown->GetNode(), 0);
-                        })
+                        .OnStepComplete([this] { BeatNextNumber(); })
                         .OnComplete([this, done = std::move(done)] {
                             countDownBG->SetActive(false);
                             done();
                         });
+}
+
+void PvpHud::BeatNextNumber() {
+    ShowNumber(counter);
+    Beat(countDown->GetNode(), 0, counter == 0);
+    --counter;
 }
 
 void PvpHud::ShowNumber(int number) {
@@ -99,6 +106,7 @@ void PvpHud::ShowNumber(int number) {
 void PvpHud::StopAnimations() {
     _numCountDown.Kill();
     countDownBG->SetActive(false);
+    countDown->GetNode().SetActive(false);
     Rest(countDown->GetNode());
     Rest(time->GetNode());
 }

@@ -26,13 +26,14 @@ public:
     /// One beat of the clock's text.
     void StartCountDownAnim();
 
-    /// Covers the table for four seconds and then calls `done`.
+    /// Covers the table for four seconds and then calls `done`, as the start flag has its beat.
     void StartCountDown(std::function<void()> done);
     /// Ends the count-down, without its callback, and the clock's beat.
     void StopAnimations();
 
 private:
     void OnCreate() override;
+    void BeatNextNumber();
     void ShowNumber(int number);
 
     Image* playerTuppo = nullptr;

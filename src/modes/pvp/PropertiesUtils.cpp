@@ -2,7 +2,6 @@
 
 #include "engine/base/Log.h"
 #include "engine/store/Prefs.h"
-#include "shell/Constant.h"
 #include "shell/TimeUtil.h"
 
 namespace tuppo {

@@ -70,9 +70,13 @@ void PvpPanel::UpdateRankShow() {
     RequestRanking(isInKorea ? kRankingRowsInKorea : kRankingRows, 0);
     ShowProfile();
     QueryTickets();
+    ShowInviteCount();
+}
 
-    inviteCount = Stored::TodayCount(Constant::PVP_INVITE_TODY);
-    if (inviteCount == 0) Stored::SetTodayCount(Constant::PVP_INVITE_TODY, 0);
+void PvpPanel::ShowInviteCount() {
+    const char* key = Constant::PVP_INVITE_TODY;
+    inviteCount = Stored::TodayCount(key);
+    if (inviteCount == 0 && Prefs::HasKey(key)) Stored::SetTodayCount(key, 0);
     inviteCountTxt->SetText(fmt::format("({}/{})", inviteCount, kPvpInvitesPerDay));
 }
 

@@ -32,6 +32,7 @@ public:
     void MatchSuccess(const std::string& roomId);
     /// A search was cancelled. Only the robot search has been paid for.
     void CancelMatch(const std::string& roomId);
+    /// The player wears a new skin, which the avatar, the ranking and the collection bar have to show.
     void OnSkinClaimed();
 
     /// The configuration's `pvpEffectiveTime` as "2d 5h".
@@ -44,6 +45,7 @@ private:
 
     void UpdateRankShow();
     void ShowProfile();
+    void ShowInviteCount();
     void QueryTickets();
     void SetTicketCount(int count);
     /// `done` learns whether the server recorded the change.

@@ -9,8 +9,6 @@ namespace tuppo {
 namespace {
 
 constexpr double kPatience = 10;
-/// A recipe card's flight and the fusion, after which its dish counts in the bar.
-constexpr double kCookingSeconds = 0.55;
 /// An opened box blinks as it becomes a card.
 constexpr double kBlinkSeconds = 0.05;
 
@@ -91,7 +89,7 @@ bool TablePlayer::IsPlaying() const {
     return table && table->Game()->uuid == levelId && table->GetState() == GameTable::State::Playing;
 }
 
-TablePosition TablePlayer::Position() const {
+TablePosition TablePlayer::Position() {
     const GameTable& table = *GameTable::Live();
     TablePosition position{.board = CardsOn(*table.Game()),
                            .barPlaces = table.MAX_SELECT_COUNT,

@@ -14,6 +14,9 @@ namespace tuppo {
 /// happen within 10 s. It returns as soon as the level's end has been reported.
 class TablePlayer {
 public:
+    /// A recipe card's flight and the fusion, after which its dish counts in the bar.
+    static constexpr double kCookingSeconds = 0.55;
+
     explicit TablePlayer(Screen& screen) : screen(screen) {}
 
     /// False when the level was lost to a wolf (revive, and call it again) or when no way on was found.
@@ -25,10 +28,12 @@ public:
     /// Fills the crazy-third belt.
     bool LoseOnBelt();
 
+    /// Of the live table.
+    static TablePosition Position();
+
 private:
     void Begin();
     bool IsPlaying() const;
-    TablePosition Position() const;
     /// False when the plan is empty.
     bool FollowPlan(int& cardsLeft);
     /// The free card of the lowest rank; those ranked below 0 are left out. Null when there is none.

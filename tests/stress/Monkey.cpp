@@ -1,5 +1,6 @@
 #include "stress/Monkey.h"
 
+#include "core/GameController.h"
 #include "engine/base/Clock.h"
 #include "engine/scene/SceneWalk.h"
 #include "engine/ui/Button.h"
@@ -16,6 +17,7 @@ constexpr std::string_view kCard = "OnClickCard";
 constexpr double kWalkSeconds = 300;
 /// After this long the walk tries every control, and not only those that look like a way out.
 constexpr double kDirectWalkSeconds = 20;
+constexpr double kMatchSeconds = 180;
 constexpr std::int64_t kHourMillis = 3'600'000;
 
 std::string NameOf(const Control& control) {
@@ -27,6 +29,10 @@ bool LeadsOut(std::string_view name) {
     return std::ranges::any_of(
         std::array{"Close", "Cancel", "Refuse", "Giveup", "Exit", "Return", "Consent", "OnClickSetting"},
         [name](const char* word) { return name.find(word) != name.npos; });
+}
+
+bool IsInMatch() {
+    return GameTable::Live() && GameController::Instance().gameMode == Mode::PVP;
 }
 
 }  // namespace
@@ -66,7 +72,9 @@ Control* Monkey::Pick(const Weight& weight) {
     for (const PlacedNode& placed : SceneWalk::VisibleNodes()) {
         Control* control = placed.node->TryGet<Control>();
         if (control && control->IsActive()) named[NameOf(*control)].push_back(control);
-        if (placed.node->Name().ends_with("(Clone)")) ++seen[placed.node->Name()];
+        if (const std::string& name = placed.node->Name();
+            name.ends_with("(Clone)") || name.ends_with("Panel"))
+            seen.insert(name);
     }
     std::multimap<double, std::vector<Control*>*> byLot;
     for (auto& [name, controls] : named) {
@@ -90,9 +98,9 @@ void Monkey::Press(const Control& control) {
 void Monkey::PressSomething() {
     const Control* control = Pick([this](const std::string& name) {
         if (name == kCard) return 6.0;
-        if (LeadsOut(name)) return 0.25;
         const auto found = pressed.find(name);
         const double novelty = 1 / std::sqrt(1.0 + (found == pressed.end() ? 0 : found->second));
+        if (LeadsOut(name)) return std::max(0.2, novelty / 2);
         // Much of the game lies behind these.
         return name == "ShowPvp" || name.starts_with("Start") ? 0.4 + novelty : novelty;
     });
@@ -148,6 +156,8 @@ void Monkey::Push() {
 void Monkey::Wait() {
     // A phone that was put aside wakes up hours later, sometimes on another day.
     if (chance.Next(300) == 0) Clock::SetVirtualNow(Clock::NowMillis() + chance.Next(1, 30) * kHourMillis);
+    // A robot match is decided only by its clock.
+    if (IsInMatch() && chance.Percent(3)) return screen.Wait(kMatchSeconds);
     const float longest = chance.Percent(85) ? 0.7F : chance.Percent(97) ? 4 : 60;
     screen.Wait(chance.Range(0, longest));
 }

@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <map>
+#include <set>
 
 #include "app/Session.h"
 #include "drive/Screen.h"
@@ -22,9 +23,9 @@ public:
     /// Taps its way back to a bare home screen. False when it finds none in five minutes.
     bool WalkHome();
 
-    /// How often each handler was pressed, and each panel seen.
+    /// How often each handler was pressed, and the panels seen.
     std::map<std::string, int> pressed;
-    std::map<std::string, int> seen;
+    std::set<std::string> seen;
 
 private:
     using Weight = std::function<double(const std::string& name)>;

@@ -99,7 +99,7 @@ void GameMain::UploadAdventureResult(bool openFailPanel) {
         [answered](const std::string& payload) {
             answered(TryReadReply<AdventureSuccessData>(payload).value_or(AdventureSuccessData{}).result);
         },
-        [answered](const std::string&) { answered(std::nullopt); });
+        [answered](const std::string&) { answered(AdventureSuccessData{}.result); });
 }
 
 }  // namespace tuppo

@@ -14,12 +14,14 @@ from pathlib import Path
 ROOT = Path(__file__).resolve().parent.parent
 SCENARIOS = ["default", "showcase", "single-offer", "plain"]
 MOODS = ["healthy", "slow", "failing", "garbling"]
+LANGUAGES = ["en", "ko", "th"]
 
 
 def play(program, seed, actions):
-    """One game. Its seed also chooses its scenario and mood; the report is None when it failed."""
+    """One game. Its seed also chooses its scenario, mood and language; the report is None when it failed."""
     scenario, mood = seed % len(SCENARIOS), seed // len(SCENARIOS) % len(MOODS)
-    settings = {"PELLTUPPO_SEED": str(seed), "PELLTUPPO_MOOD": str(mood), "PELLTUPPO_ACTIONS": str(actions)}
+    settings = {"PELLTUPPO_SEED": str(seed), "PELLTUPPO_MOOD": str(mood), "PELLTUPPO_ACTIONS": str(actions),
+                "PELLTUPPO_LANGUAGE": LANGUAGES[seed % len(LANGUAGES)]}
     game = subprocess.run([program, f"--gtest_filter=*MonkeyTest.*/{scenario}"], env=os.environ | settings,
                           stdout=subprocess.PIPE, stderr=subprocess.STDOUT, text=True, errors="replace")
     kind = f"{SCENARIOS[scenario]}, {MOODS[mood]}"

@@ -18,7 +18,7 @@ void Friend::Update() {
 
     Send("heart/notice", {}, [this](const std::string& room) { Answer(room); });
     if (!roomId.empty()) return Play();
-    if (chance.Percent(2)) {
+    if (chance.Percent(eagerness)) {
         Send("room/invite", {{"beInviteUnionIdSub", NetRequest::unionId().substr(0, 8)}},
              [this](const std::string& room) { roomId = room; });
     }
@@ -32,11 +32,11 @@ void Friend::Answer(const std::string& invitation) {
 
 void Friend::Play() {
     score += chance.Next(12);
-    const bool leaves = chance.Percent(8);
+    const bool leaves = chance.Percent(5 + eagerness);
     Send("heart/uploadScore", {{"roomId", roomId},
                                {"score", score},
-                               {"mapCount", leaves && chance.Percent(40) ? kMapsToWin : 0},
-                               {"giveUp", leaves && chance.Percent(60)}});
+                               {"mapCount", leaves && chance.Percent(20) ? kMapsToWin : 0},
+                               {"giveUp", leaves && chance.Percent(75)}});
     if (!leaves) return;
     roomId.clear();
     score = 0;

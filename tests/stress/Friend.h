@@ -24,6 +24,8 @@ private:
               std::function<void(const std::string& room)> heard = {});
 
     Chance chance;
+    /// The percentage of idle turns in which it invites.
+    const int eagerness = chance.Percent(30) ? 25 : 2;
     double nextTime = 0;
     std::string roomId;
     int score = 0;

@@ -38,6 +38,7 @@ bool IsInMatch() {
 }  // namespace
 
 void Monkey::Act() {
+    if (chance.Percent(2)) screen.CountDrawCalls();
     if (chance.Percent(97) && PlayWell()) return;
     plan.clear();
     if (InputField::Focused() && chance.Percent(80)) return Type();
@@ -96,15 +97,19 @@ void Monkey::Press(const Control& control) {
 }
 
 void Monkey::PressSomething() {
-    const Control* control = Pick([this](const std::string& name) {
-        if (name == kCard) return 6.0;
-        const auto found = pressed.find(name);
-        const double novelty = 1 / std::sqrt(1.0 + (found == pressed.end() ? 0 : found->second));
-        if (LeadsOut(name)) return std::max(0.2, novelty / 2);
-        // Much of the game lies behind these.
-        return name == "ShowPvp" || name.starts_with("Start") ? 0.4 + novelty : novelty;
-    });
+    const Control* control = Pick([this](const std::string& name) { return Appeal(name); });
     control ? Press(*control) : screen.Wait(0.3);
+}
+
+double Monkey::Appeal(const std::string& name) {
+    if (name == kCard) return 6;
+    const auto found = pressed.find(name);
+    const double novelty = 1 / std::sqrt(1.0 + (found == pressed.end() ? 0 : found->second));
+    if (LeadsOut(name)) return std::max(0.2, novelty / 2);
+    // With favourites of its own, one monkey wins match after match and another never leaves the adventure.
+    const auto [taste, isNew] = tastes.try_emplace(name);
+    if (isNew) taste->second = chance.Percent(25) ? 3 : name.starts_with("Start") ? 0.4 : 0;
+    return novelty + taste->second;
 }
 
 bool Monkey::PlayWell() {
@@ -143,6 +148,11 @@ void Monkey::PlanCards() {
 }
 
 void Monkey::Type() {
+    InputField& field = *InputField::Focused();
+    if (chance.Percent(20)) return field.Insert(HostileText(chance));
+    if (chance.Percent(10)) return field.SetComposition(HostileText(chance));
+    if (chance.Percent(20))
+        return field.PressKey(InputField::Key(chance.Next(int(InputField::Key::Enter) + 1)));
     screen.Type(chance.Percent(60) ? Friend::kId : HostileText(chance));
 }
 

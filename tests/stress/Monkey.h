@@ -34,6 +34,7 @@ private:
     Control* Pick(const Weight& weight);
     void Press(const Control& control);
     void PressSomething();
+    double Appeal(const std::string& name);
     bool PlayWell();
     void PlanCards();
     void Type();
@@ -44,6 +45,7 @@ private:
     Screen& screen;
     const Session& session;
     Chance chance;
+    std::map<std::string, double> tastes;
     /// The ids of the cards to take next, last first.
     std::vector<int> plan;
     /// How many more cards it means to take with care.

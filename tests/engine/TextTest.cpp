@@ -49,6 +49,12 @@ TEST_F(TextTest, ScriptsFindAFontAndTheirOwnOrderAndBreaks) {
     EXPECT_THAT(LineLengths(text.Arrange()), ::testing::ElementsAre(4, 3));
 }
 
+TEST_F(TextTest, APileOfMarksIsCutShortButARealStackIsWhole) {
+    EXPECT_THAT(Fonts::Shape(U"ที่"), ::testing::SizeIs(3));
+    for (const ShapedGlyph& glyph : Fonts::Shape(U"ก" + std::u32string(20, U'\u0E49')))
+        EXPECT_LT(glyph.offset.y, 1);
+}
+
 TEST_F(TextTest, OnlyRichTextReadsColourTags) {
     auto& text = Build("<text size='700 100'/>").Get<Text>();
     const std::string tagged = "a<color=#FF0000>b</color>";

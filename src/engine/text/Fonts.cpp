@@ -20,6 +20,8 @@ namespace {
 /// Text is shaped at one size, so that its layout does not depend on the window.
 constexpr int kShapingSize = 256;
 constexpr float kEm = kShapingSize * 64;
+/// No script moves a mark this far, but a name that piles them up would write over the rows around it.
+constexpr float kFarthestMark = 0.8F * kEm;
 constexpr FT_Int32 kLoadFlags = FT_LOAD_NO_HINTING | FT_LOAD_NO_BITMAP;
 constexpr std::array kFamilies = {"Quicksand", "Loma", "WenQuanYi Micro Hei", "DejaVu Sans"};
 
@@ -137,6 +139,7 @@ std::vector<ShapedGlyph> Fonts::Shape(std::u32string_view line) {
     const raqm_glyph_t* glyphs = raqm_get_glyphs(shaper.get(), &count);
     std::vector<ShapedGlyph> shaped;
     for (const raqm_glyph_t& glyph : std::span(glyphs, count)) {
+        if (glyph.x_advance == 0 && static_cast<float>(std::abs(glyph.y_offset)) > kFarthestMark) continue;
         shaped.push_back({fontAt.at(glyph.cluster), glyph.index, glyph.cluster,
                           Vec2(glyph.x_offset, glyph.y_offset) / kEm,
                           static_cast<float>(glyph.x_advance) / kEm});

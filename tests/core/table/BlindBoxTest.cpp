@@ -55,6 +55,7 @@ TEST_F(BlindBoxTest, EveryKindPlaysWithItsToastAndSoundWhileTheTableWaits) {
             CountShown(fmt::format("Textures/Activity/BlindBox/ic_blind_{}", static_cast<int>(each.kind))),
             1);
         Wait(0.5);
+        Look("table-blindbox-" + each.sound);
         EXPECT_TRUE(ShowsTerm("Activity/blindbox_" + each.toast + "Toast"));
         EXPECT_EQ(lastSound, "Audio/blindbox-" + each.sound);
         TapCards({2});

@@ -38,7 +38,7 @@ bool IsInMatch() {
 }  // namespace
 
 void Monkey::Act() {
-    if (chance.Percent(2)) screen.CountDrawCalls();
+    if (chance.Percent(2)) renderer.Draw();
     if (chance.Percent(97) && PlayWell()) return;
     plan.clear();
     if (InputField::Focused() && chance.Percent(80)) return Type();

@@ -6,6 +6,7 @@
 
 #include "app/Session.h"
 #include "drive/Screen.h"
+#include "engine/render/Renderer.h"
 #include "engine/ui/Control.h"
 #include "stress/Chance.h"
 
@@ -45,6 +46,8 @@ private:
     Screen& screen;
     const Session& session;
     Chance chance;
+    NullDevice device;
+    Renderer renderer{device};
     std::map<std::string, double> tastes;
     /// The ids of the cards to take next, last first.
     std::vector<int> plan;

@@ -34,26 +34,35 @@ protected:
 
     Json RandomMove() {
         std::vector<Json> targets;
-        if (chance.Percent(65)) targets = game->Request({{"do", "tree"}})["nodes"];
-        std::erase_if(targets, [](const Json& node) { return !node.value("hit", false); });
+        if (chance.Percent(65)) {
+            Json tree = game->Request({{"do", "tree"}});
+            for (Json& node : tree["nodes"]) {
+                if (node.value("hit", false)) targets.push_back(std::move(node));
+            }
+        }
         if (targets.empty()) return {{"do", "wait"}, {"seconds", chance.Range(0, 1.2F)}};
         const Json& target = chance.Among(targets);
         const auto rect = target["rect"].get<std::array<double, 4>>();
         return {{"do", "tap"}, {"x", rect[0] + rect[2] / 2}, {"y", rect[1] + rect[3] / 2}};
     }
 
-    /// Gives each state that the store went through, as far as the game lived to report it.
+    /// Gives the states of the store that the game reported, oldest first.
     std::vector<Store> PlayAndKill() {
         std::vector<Store> states{ReadStore()};
         const int moves = chance.Next(mostMoves);
-        // Half of the kills follow a save at once, where a write that is put off would be lost.
-        const bool awaitsSave = chance.Percent(50);
-        for (int move = 0; move < mostMoves; ++move) {
-            game->Request(RandomMove());
+        const auto noteSave = [&] {
             Store store = ReadStore();
-            const bool saved = store != states.back();
-            if (saved) states.push_back(std::move(store));
-            if (move >= moves && (saved || !awaitsSave)) break;
+            if (store == states.back()) return false;
+            states.push_back(std::move(store));
+            return true;
+        };
+        game->Wait(chance.Range(0, 6));
+        for (int move = 0; move < moves; ++move) game->Request(RandomMove());
+        noteSave();
+        // Half of the kills try to follow a save at once, where a write that is put off would be lost.
+        for (int tries = chance.Percent(50) ? 8 : 0; tries > 0; --tries) {
+            game->Request(RandomMove());
+            if (noteSave()) break;
         }
         // The advertising id is always written to the error log; a damaged file would be too.
         EXPECT_LE(game->Request({{"do", "stats"}})["errors"], 1)

@@ -85,7 +85,10 @@ Control* Monkey::Pick(const Weight& weight) {
     for (const auto& [lot, controls] : byLot) {
         std::ranges::shuffle(*controls, chance.Generator());
         for (Control* control : *controls) {
-            if (Screen::CanPress(control->GetNode())) return control;
+            const Node& node = control->GetNode();
+            // A hit test for each covered card would take most of the run's time.
+            if (NameOf(*control) == kCard && !node.IsTapTarget()) continue;
+            if (Screen::CanPress(node)) return control;
         }
     }
     return nullptr;

@@ -40,7 +40,7 @@ protected:
     void SetMood(Mood next) {
         server->mood = next;
         server->Release();
-        screen.requestPatience = next == Mood::Slow ? 10ms : 5s;
+        screen.requestPatience = next == Mood::Slow ? 3ms : 5s;
     }
 
     const int seed = Chance::Seed();

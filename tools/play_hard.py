@@ -21,7 +21,8 @@ def play(program, seed, actions):
     """One game. Its seed also chooses its scenario, mood and language; the report is None when it failed."""
     scenario, mood = seed % len(SCENARIOS), seed // len(SCENARIOS) % len(MOODS)
     settings = {"PELLTUPPO_SEED": str(seed), "PELLTUPPO_MOOD": str(mood), "PELLTUPPO_ACTIONS": str(actions),
-                "PELLTUPPO_LANGUAGE": LANGUAGES[seed % len(LANGUAGES)]}
+                "PELLTUPPO_LANGUAGE": LANGUAGES[seed % len(LANGUAGES)],
+                "LSAN_OPTIONS": f"suppressions={ROOT}/tests/lsan.supp"}
     game = subprocess.run([program, f"--gtest_filter=*MonkeyTest.*/{scenario}"], env=os.environ | settings,
                           stdout=subprocess.PIPE, stderr=subprocess.STDOUT, text=True, errors="replace")
     kind = f"{SCENARIOS[scenario]}, {MOODS[mood]}"

@@ -35,6 +35,8 @@ protected:
         for (const char* complaint : {"http://127.0.0.1", "Reload ", "The server's map set is unusable",
                                       "A picture of the promotion cannot be loaded"})
             AllowError(complaint);
+        // The server names this picture, and a gift that the game does not know shows as none.
+        if (mood == Mood::Garbling) AllowError("Missing picture: Textures/Pvp/invite-pvp-gift-");
     }
 
     void SetMood(Mood next) {

@@ -60,9 +60,15 @@ Bitmap Stretched(const Bitmap& source, Pixels size) {
     return result;
 }
 
+/// SDL keeps a failure's text for each thread, and frees it by itself only on threads that it started.
+struct ErrorTextOwner {
+    ~ErrorTextOwner() { SDL_TLSCleanup(); }
+};
+
 }  // namespace
 
 std::optional<Bitmap> Bitmap::Decode(std::string_view bytes) {
+    thread_local const ErrorTextOwner errorText;
     const std::uint32_t side = DeclaredSide(bytes);
     if (side == 0 || side > kMaxSide) return std::nullopt;
     StartCodecs();

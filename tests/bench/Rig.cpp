@@ -52,6 +52,7 @@ void Rig::MeasureFrames(benchmark::State& state, const std::function<void()>& be
     Renderer renderer(timed);
     double frameMs = 0;
     double bareMs = 0;
+    double worstMs = 0;
     const auto runFrame = [&] {
         if (beforeFrame) beforeFrame();
         bareMs += Milliseconds([&] { bare.Frame(); });
@@ -60,14 +61,16 @@ void Rig::MeasureFrames(benchmark::State& state, const std::function<void()>& be
             renderer.Draw();
         });
         frameMs += elapsed;
+        worstMs = std::max(worstMs, elapsed);
         return elapsed;
     };
 
     for (int i = 0; i < kWarmUpFrames; ++i) runFrame();
-    frameMs = bareMs = timed.paintMs = 0;
+    frameMs = bareMs = worstMs = timed.paintMs = 0;
     for ([[maybe_unused]] auto iteration : state) state.SetIterationTime(runFrame() / 1000);
     state.counters["vsBareGl"] = frameMs / bareMs;
     state.counters["engineMs"] = (frameMs - timed.paintMs) / static_cast<double>(state.iterations());
+    state.counters["worstMs"] = worstMs;
     state.counters["drawCalls"] = renderer.DrawCalls();
 }
 

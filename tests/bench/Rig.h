@@ -17,7 +17,7 @@ public:
 
     /// Times whole frames of what is on the stage, painted and waited for. `beforeFrame` keeps things
     /// moving. Reports `vsBareGl`, the ratio to the bare loop measured in turns with it, `engineMs`, the
-    /// engine's own update, layout and batching, and `drawCalls`.
+    /// engine's own update, layout and batching, `worstMs`, the slowest frame, and `drawCalls`.
     void MeasureFrames(benchmark::State& state, const std::function<void()>& beforeFrame = {});
 
     Screen screen{Screen::kDefaultSize};

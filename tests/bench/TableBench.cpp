@@ -1,6 +1,6 @@
+#include "bench/LargestMap.h"
 #include "bench/Rig.h"
 #include "core/table/GameTable.h"
-#include "engine/base/Resources.h"
 #include "engine/scene/Scenes.h"
 #include "engine/template/Templates.h"
 
@@ -33,20 +33,7 @@ BENCHMARK(TakeCardOut)->Arg(5)->Arg(50)->Unit(benchmark::kMicrosecond);
 
 /// The largest packaged level on a table of its own.
 struct LargestLevel {
-    LargestLevel() {
-        for (const MapData& each :
-             ReadJson<AdventureMapData>(Resources::Read("AdventureMap").value()).hellMapData) {
-            if (CardCount(each) > CardCount(map)) map = each;
-        }
-    }
     ~LargestLevel() { root.Destroy(); }
-
-    static std::size_t CardCount(const MapData& map) {
-        std::size_t count = 0;
-        if (map.level.empty()) return count;
-        for (const auto& [number, cards] : map.level[1]) count += cards.size();
-        return count;
-    }
 
     void BuildAndDraw() {
         table.EndGame();
@@ -57,7 +44,7 @@ struct LargestLevel {
     }
 
     Rig& rig = Rig::Get();
-    MapData map;
+    MapData map = LargestMap();
     Node& root = Templates::Instantiate("Prefabs/GamePanel/GameTable", Scenes::Stage());
     GameTable table{root, root.AddChild("propContent")};
 };
@@ -70,7 +57,7 @@ void BuildLargestLevel(benchmark::State& state) {
         state.SetIterationTime(Milliseconds([&] { level->BuildAndDraw(); }) / 1000);
         level->rig.screen.Frame();
     }
-    state.counters["cards"] = static_cast<double>(LargestLevel::CardCount(level->map));
+    state.counters["cards"] = static_cast<double>(CardCount(level->map));
 }
 BENCHMARK(BuildLargestLevel)
     ->ArgName("pooled")

@@ -1,6 +1,7 @@
 #include "drive/Screen.h"
 
 #include <fstream>
+#include <ranges>
 
 #include "engine/Engine.h"
 #include "engine/base/Clock.h"
@@ -18,6 +19,10 @@ namespace tuppo {
 namespace {
 
 constexpr int kDragFrames = 8;
+
+bool IsCalled(const Node& node, std::string_view name) {
+    return name.ends_with(node.Name()) && ("/" + node.Path()).ends_with("/" + std::string(name));
+}
 
 Json Describe(const PlacedNode& placed) {
     const Node& node = *placed.node;
@@ -95,6 +100,25 @@ Vec2 Screen::CenterOf(const Node& node) {
 bool Screen::CanPress(const Node& node) {
     const Control* control = Input::ControlAt(node.WorldRect().Center());
     return control && &control->GetNode() == &node && control->IsActive();
+}
+
+Node* Screen::Topmost(const std::function<bool(const Node&)>& matches) {
+    const std::vector<PlacedNode> nodes = SceneWalk::VisibleNodes();
+    for (const PlacedNode& placed : nodes | std::views::reverse) {
+        if (matches(*placed.node)) return placed.node;
+    }
+    return nullptr;
+}
+
+Node* Screen::FindVisible(std::string_view name) {
+    return Topmost([name](const Node& node) { return IsCalled(node, name); });
+}
+
+Node* Screen::FindPressable(std::string_view name) {
+    return Topmost([name](const Node& node) {
+        const auto* button = node.TryGet<Button>();
+        return (IsCalled(node, name) || (button && button->HandlerName() == name)) && CanPress(node);
+    });
 }
 
 Json Screen::Tree() {

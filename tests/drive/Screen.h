@@ -2,6 +2,7 @@
 
 #include <chrono>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -33,6 +34,12 @@ public:
     static Vec2 CenterOf(const Node& node);
     /// Whether a tap at the control's centre would press it.
     static bool CanPress(const Node& node);
+    /// The topmost visible node that matches; else null.
+    static Node* Topmost(const std::function<bool(const Node&)>& matches);
+    /// By its name or the end of its path.
+    static Node* FindVisible(std::string_view name);
+    /// A control that can be pressed now, by its handler, its name or the end of its path.
+    static Node* FindPressable(std::string_view name);
     /// What can be seen, in drawing order.
     static Json Tree();
     int CountDrawCalls();

@@ -1,3 +1,5 @@
+#include <malloc.h>
+
 #include "app/Session.h"
 #include "engine/Engine.h"
 #include "engine/scene/Canvas.h"
@@ -7,6 +9,9 @@ namespace tuppo {
 namespace {
 
 void Play(const Options& options) {
+    // Left to itself, the allocator learns from the first large picture to keep such blocks when they are
+    // freed, once for each thread that decodes one.
+    mallopt(M_MMAP_THRESHOLD, 1 << 20);
     const Session session(options, standins::LoadScenario(options.scenario));
     Window window({.title = "PellTuppo", .size = options.size});
     window.SetIcon(Sprite::Load("Textures/AppIcon"));

@@ -1,7 +1,6 @@
 #include "support/engine/EngineTest.h"
 
 #include <cstdlib>
-#include <ranges>
 
 #include "engine/Engine.h"
 #include "engine/base/Clock.h"
@@ -25,19 +24,6 @@ Pixels ScreenSize() {
     if (!wanted) return Screen::kDefaultSize;
     const std::vector<std::string> sides = Split(wanted, 'x');
     return {ParseInt(sides.front()).value(), ParseInt(sides.back()).value()};
-}
-
-bool IsCalled(const Node& node, std::string_view name) {
-    return name.ends_with(node.Name()) && ("/" + node.Path()).ends_with("/" + std::string(name));
-}
-
-template <class Predicate>
-Node* Topmost(Predicate matches) {
-    const std::vector<PlacedNode> nodes = SceneWalk::VisibleNodes();
-    for (const PlacedNode& placed : nodes | std::views::reverse) {
-        if (matches(*placed.node)) return placed.node;
-    }
-    return nullptr;
 }
 
 void WarnOfBlemishes(const std::string& screenName) {
@@ -81,13 +67,6 @@ bool EngineTest::WaitUntil(const std::function<bool()>& condition, double second
     return true;
 }
 
-Node* EngineTest::FindPressable(std::string_view name) {
-    return Topmost([name](const Node& node) {
-        const auto* button = node.TryGet<Button>();
-        return (IsCalled(node, name) || (button && button->HandlerName() == name)) && Screen::CanPress(node);
-    });
-}
-
 void EngineTest::Tap(std::string_view name) {
     std::optional<Vec2> center;
     const auto standsStill = [&] {
@@ -101,10 +80,6 @@ void EngineTest::Tap(std::string_view name) {
     screen.Tap(*center);
 }
 
-Node* EngineTest::FindVisible(std::string_view name) {
-    return Topmost([name](const Node& node) { return IsCalled(node, name); });
-}
-
 std::string EngineTest::TextOf(std::string_view name) {
     const Node* node = FindVisible(name);
     if (!node) throw std::runtime_error(std::string(name) + " cannot be seen");
@@ -112,7 +87,7 @@ std::string EngineTest::TextOf(std::string_view name) {
 }
 
 bool EngineTest::Shows(std::string_view text) {
-    return Topmost([text](const Node& node) {
+    return Screen::Topmost([text](const Node& node) {
         const auto* shown = node.TryGet<Text>();
         return shown && shown->GetText().find(text) != std::string::npos;
     });

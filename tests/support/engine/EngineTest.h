@@ -22,14 +22,12 @@ protected:
     /// Runs frames until the condition holds; false when it still does not after that long.
     bool WaitUntil(const std::function<bool()>& condition, double seconds = 10);
 
-    /// The topmost control that can be pressed now and has that handler, name or end of path; else null.
-    static Node* FindPressable(std::string_view name);
+    static Node* FindPressable(std::string_view name) { return Screen::FindPressable(name); }
     /// Taps it as soon as it stands still and can be pressed. Throws when that does not happen within 3 s.
     void Tap(std::string_view name);
     void Tap(const Node& node) { screen.Tap(Screen::CenterOf(node)); }
 
-    /// The topmost visible node with that name or end of path; else null.
-    static Node* FindVisible(std::string_view name);
+    static Node* FindVisible(std::string_view name) { return Screen::FindVisible(name); }
     /// Its text. Throws when there is no such node.
     static std::string TextOf(std::string_view name);
     /// Whether a visible text contains this one, or a term's translation.

@@ -58,6 +58,11 @@ std::optional<std::string> ChildProcess::ReadLine() {
     return std::nullopt;
 }
 
+bool ChildProcess::IsRunning() const {
+    siginfo_t ended{};
+    return pid != 0 && waitid(P_PID, pid, &ended, WEXITED | WNOHANG | WNOWAIT) == 0 && ended.si_pid == 0;
+}
+
 void ChildProcess::Signal(int signal) const {
     if (pid != 0) kill(pid, signal);
 }

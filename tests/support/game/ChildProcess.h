@@ -23,6 +23,7 @@ public:
     void WriteLine(const std::string& line);
     /// Nothing at the end of its output.
     std::optional<std::string> ReadLine();
+    bool IsRunning() const;
     void Signal(int signal) const;
     /// Ends its input and waits. The exit status, or 128 plus the signal that ended it.
     int Finish();

@@ -1,0 +1,192 @@
+#include <GLES3/gl3.h>
+#include <unistd.h>
+
+#include <fstream>
+
+#include "app/Session.h"
+#include "bench/LargestMap.h"
+#include "bench/Rig.h"
+#include "core/GameController.h"
+#include "core/table/GameTable.h"
+#include "engine/Engine.h"
+#include "engine/render/Renderer.h"
+#include "engine/store/Prefs.h"
+#include "shell/popups/PopUpManager.h"
+
+// These play the real game, which can start only once in a process and then stays on the stage. They run
+// after the others because of this file's name.
+namespace tuppo {
+namespace {
+
+constexpr int kFramesOfAnOpening = 30;
+
+/// The game at home, with every event but the blind boxes and the fullest country ranking.
+class RunningGame {
+public:
+    static RunningGame& Get() {
+        static RunningGame& game = *new RunningGame;
+        return game;
+    }
+
+    /// Runs and paints one frame, and returns how long that took.
+    double PaintedFrame(const std::function<void()>& input = {}) {
+        return Milliseconds([&] {
+            if (input) input();
+            Engine::BeginFrame();
+            Engine::FinishFrame();
+            if (!Canvas::IsDirty()) return;
+            renderer.Draw();
+            glFinish();
+        });
+    }
+
+    /// Taps the first of these that can be pressed. False when none can.
+    bool TapAny(std::initializer_list<std::string_view> names) {
+        for (const std::string_view name : names) {
+            if (const Node* node = Screen::FindPressable(name)) {
+                rig.screen.Tap(Screen::CenterOf(*node));
+                rig.screen.Wait(0.6);
+                PaintedFrame();
+                return true;
+            }
+        }
+        return false;
+    }
+
+    Rig& rig = Rig::Get();
+
+private:
+    RunningGame() {
+        standins::Scenario scenario = standins::LoadScenario("showcase");
+        scenario.server.samplesPerCountry.assign(40, 19);
+        scenario.server.poster = false;
+        scenario.server.promotion.reset();
+        scenario.server.blindBoxParty.reset();
+        std::string folder = std::filesystem::temp_directory_path() / "pelltuppo-bench-XXXXXX";
+        if (!mkdtemp(folder.data())) throw std::runtime_error("cannot make a data folder");
+        Engine::onQuit.Subscribe(Lifetime::Forever(), [folder] { std::filesystem::remove_all(folder); });
+        session.emplace(Options{.dataDir = folder, .language = "en"}, scenario);
+        Session::Start();
+        rig.screen.Wait(4);
+        PaintedFrame();
+    }
+
+    std::optional<Session> session;
+    Renderer renderer{rig.device};
+};
+
+CardUI* TopFreeCard() {
+    GameTable* table = GameTable::Live();
+    if (!table || table->GetState() != GameTable::State::Playing) return nullptr;
+    const GameTable::Cards cards = table->BoardCards();
+    const auto found = std::ranges::find_if(cards | std::views::reverse,
+                                            [](const CardUI* card) { return card->GetNode().IsTapTarget(); });
+    return found == cards.rend() ? nullptr : *found;
+}
+
+double ResidentMegabytes() {
+    long pages = 0;
+    std::ifstream("/proc/self/statm") >> pages >> pages;
+    return static_cast<double>(pages * sysconf(_SC_PAGESIZE)) / (1 << 20);
+}
+
+void HomeWithFortyCountries(benchmark::State& state) {
+    RunningGame::Get().rig.MeasureFrames(state);
+}
+BENCHMARK(HomeWithFortyCountries)->UseManualTime()->Iterations(300)->Unit(benchmark::kMillisecond);
+
+/// The slowest frame, painting included, from each popup's first opening until it stands.
+void FirstOpenings(benchmark::State& state) {
+    RunningGame& game = RunningGame::Get();
+    PopUpManager& popups = PopUpManager::Instance();
+    const std::pair<const char*, std::function<void()>> openings[] = {
+        {"settings", [&] { popups.ShowSetting("home"); }},
+        {"profile", [&] { popups.ShowMyCard(); }},
+        {"skins", [&] { popups.ShowChangeClothes(); }},
+        {"ranking", [&] { popups.ShowRanking(); }},
+        {"honour", [&] { popups.ShowHonorRank(0); }},
+        {"calendar", [&] { popups.ShowAnniversary(); }},
+        {"party", [&] { popups.ShowBlindbox(); }},
+        {"topList", [&] { popups.ShowCrazyRanking(); }},
+        {"recipes", [&] { popups.ShowCrazyMenu(); }},
+        {"difficulty", [&] { popups.StartAdventureSpecificationPanel(1); }},
+        {"adventureRules", [&] { popups.ShowAdventureRulePanel(); }},
+        {"adventureWon", [&] { popups.ShowAdventureSuccess("7"); }},
+        {"adventureLost", [&] { popups.ShowAdventureFail(); }},
+        {"prizes", [&] { popups.ShowMyPrizePanel(); }},
+        {"giveUp", [&] { popups.ShowGiveupLv3(); }},
+        {"tickets", [&] { popups.ShowPvpTicketPanel({}); }},
+        {"matchRules", [&] { popups.ShowPvpRulePanel(); }},
+        {"matchWon", [&] { popups.ShowPvpSuccessPanel(30, 10, 1, 2, false); }},
+        {"matchSkin", [&] { popups.ShowPvpGetSkinPanel(26); }},
+    };
+    for ([[maybe_unused]] auto iteration : state) {
+        double slowest = 0;
+        for (const auto& [name, open] : openings) {
+            double worst = game.PaintedFrame(open);
+            for (int i = 0; i < kFramesOfAnOpening; ++i) worst = std::max(worst, game.PaintedFrame());
+            state.counters[name] = worst;
+            slowest = std::max(slowest, worst);
+            popups.CloseAllPopup();
+            game.rig.screen.Wait(1);
+            game.TapAny({"CloseSampleAd"});
+            game.PaintedFrame();
+        }
+        state.SetIterationTime(slowest / 1000);
+    }
+}
+BENCHMARK(FirstOpenings)->UseManualTime()->Iterations(1)->Unit(benchmark::kMillisecond);
+
+/// The game screen, while cards fly to the bar and back.
+void LargestLevelWithCardsInFlight(benchmark::State& state) {
+    RunningGame& game = RunningGame::Get();
+    AdventureMapData maps = PackagedAdventureMaps();
+    std::ranges::fill(maps.hellMapData, LargestMap());
+    Prefs::SetString(GameController::KEY_ADVENTURE_MAP_DATA, WriteJson(maps));
+    GameController::Instance().StartGame(Mode::ADVENTRUE_HELL, 0, false);
+    game.rig.screen.Wait(1);
+
+    int frame = 0;
+    game.rig.MeasureFrames(state, [&] {
+        if (frame++ % 10 != 0 || GameTable::Live()->UnDo()) return;
+        if (CardUI* card = TopFreeCard()) GameTable::Live()->OnCardItemClicked(*card);
+    });
+    GameController::Instance().GiveUp();
+    game.rig.screen.Wait(1);
+    game.TapAny({"AdventurePanel(Clone)/backBtn", "Close"});
+}
+BENCHMARK(LargestLevelWithCardsInFlight)->UseManualTime()->Iterations(300)->Unit(benchmark::kMillisecond);
+
+/// By taps: the first level won, the second lost, the revive declined, and home again.
+void PlayDailyGame(RunningGame& game) {
+    if (!game.TapAny({"ShowChallenge"})) throw std::runtime_error("the game is not at home");
+    while (!game.TapAny({"OnClickExit"})) {
+        if (const CardUI* card = TopFreeCard()) game.rig.screen.Tap(Screen::CenterOf(card->GetNode()));
+        game.rig.screen.Wait(0.2);
+        game.TapAny({"OnClickClose"});
+    }
+    game.TapAny({"CloseSampleAd"});
+    game.rig.screen.Wait(1);
+    game.PaintedFrame();
+}
+
+/// What 190 more games add to the state after 10.
+void TwoHundredGames(benchmark::State& state) {
+    RunningGame& game = RunningGame::Get();
+    const auto census = [] {
+        return std::array<double, 4>{ResidentMegabytes(), 1.0 * Node::LiveCount(), 1.0 * Tween::Count(),
+                                     1.0 * Tasks::Count()};
+    };
+    std::array<double, 4> afterTen{};
+    int played = 0;
+    for ([[maybe_unused]] auto iteration : state) {
+        PlayDailyGame(game);
+        if (++played == 10) afterTen = census();
+    }
+    const std::array names = {"addedMB", "addedNodes", "addedTweens", "addedTasks"};
+    for (std::size_t i = 0; i < names.size(); ++i) state.counters[names[i]] = census()[i] - afterTen[i];
+}
+BENCHMARK(TwoHundredGames)->UseRealTime()->Iterations(200)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+}  // namespace tuppo

@@ -1,0 +1,91 @@
+#include <csignal>
+#include <cstdlib>
+#include <fstream>
+#include <thread>
+
+#include "engine/base/Files.h"
+#include "engine/store/Prefs.h"
+#include "support/BaseTest.h"
+#include "support/game/DrivenGame.h"
+
+namespace tuppo {
+namespace {
+
+using ProgramsTest = BaseTest;
+
+TEST_F(ProgramsTest, WhatKeepsTheGameFromStartingIsOneClearLine) {
+    for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "SDL_VIDEODRIVER"}) unsetenv(name);
+    setenv("XDG_RUNTIME_DIR", folder.c_str(), 1);
+    std::ofstream(folder / "faulty.json") << R"({"appSecret": 12345})";
+    const std::pair<std::vector<std::string>, std::string> cases[] = {
+        {{"--frobnicate"}, "--frobnicate"},
+        {{"--size", "wide"}, "720x1280"},
+        {{"--scenario", "nowhere"}, "nowhere"},
+        {{"--settings", folder / "absent.json"}, "absent.json"},
+        {{"--settings", folder / "faulty.json"}, "appSecret"},
+        {{}, "no display"},
+    };
+    for (auto [arguments, mention] : cases) {
+        std::filesystem::remove(folder / "log");
+        arguments.insert(arguments.end(), {"--data-dir", folder / "data"});
+        EXPECT_EQ(ChildProcess("pelltuppo", arguments, folder / "log").Finish(), 1) << mention;
+        const std::string log = ReadFile(folder / "log").value();
+        EXPECT_THAT(log, ::testing::HasSubstr(mention));
+        EXPECT_EQ(std::ranges::count(log, '\n'), 1) << log;
+    }
+}
+
+TEST_F(ProgramsTest, TheGameRunsWithoutSoundAndQuitsCleanlyOnASignal) {
+    setenv("SDL_VIDEODRIVER", "offscreen", 1);
+    setenv("SDL_AUDIODRIVER", "none-such", 1);
+    for (const int signal : {SIGINT, SIGTERM}) {
+        const std::filesystem::path data = folder / std::to_string(signal);
+        const std::string log = data.string() + ".log";
+        ChildProcess game("pelltuppo", {"--data-dir", data, "--size", "180x320"}, log);
+        while (ReadFile(log).value_or("").find("runs silent") == std::string::npos) {
+            ASSERT_TRUE(game.IsRunning()) << ReadFile(log).value_or("");
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        }
+        game.Signal(signal);
+        EXPECT_EQ(game.Finish(), 0) << ReadFile(log).value();
+
+        Prefs::Open(data / "prefs.sqlite");
+        EXPECT_TRUE(Prefs::HasKey("UserInfo"));
+        Prefs::Close();
+    }
+}
+
+TEST_F(ProgramsTest, TheDriverAnswersEveryLineAndReplaysFromItsSeed) {
+    std::vector<Json> deals;
+    for (const char* name : {"first", "second"}) {
+        DrivenGame game(folder / name, {"--seed", "7", "--now", "1741773600", "--scenario", "plain"});
+        game.Wait(3);
+        EXPECT_EQ(game.Request({{"do", "table"}})["level"], nullptr);
+        game.Tap("ShowChallenge");
+        game.Wait(1);
+        deals.push_back(game.Request({{"do", "table"}})["cards"]);
+        EXPECT_THAT(deals.back(), ::testing::Not(::testing::IsEmpty()));
+
+        for (const char* line :
+             {"nonsense", R"({"do":"fly"})", R"({"do":"tap","x":1})", R"({"do":"type","text":"a"})"}) {
+            game.process.WriteLine(line);
+            EXPECT_THAT(game.process.ReadLine().value(), ::testing::StartsWith(R"({"ok":false,"error":)"));
+        }
+        EXPECT_EQ(game.Request({{"do", "stats"}})["uncaught"], 0);
+        EXPECT_EQ(game.process.Finish(), 0);
+    }
+    EXPECT_EQ(deals[0], deals[1]);
+}
+
+TEST_F(ProgramsTest, TheGameIsPlayableWithADataFolderThatCannotBeWritten) {
+    ChildProcess game("pelltuppo-drive", {"--data-dir", "/dev/null/data"}, folder / "log");
+    game.WriteLine(R"({"do":"wait","seconds":3})");
+    game.WriteLine(R"({"do":"tree"})");
+    game.ReadLine();
+    EXPECT_THAT(game.ReadLine().value(), ::testing::HasSubstr("ShowChallenge"));
+    EXPECT_EQ(game.Finish(), 0);
+    EXPECT_THAT(ReadFile(folder / "log").value(), ::testing::HasSubstr("Progress will not be kept"));
+}
+
+}  // namespace
+}  // namespace tuppo

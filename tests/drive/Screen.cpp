@@ -42,19 +42,17 @@ Json Describe(const PlacedNode& placed) {
     return entry;
 }
 
-}  // namespace
-
-struct Screen::Painter {
+struct Painter {
     Window window{{.size = Canvas::WindowSize(), .offscreen = true}};
     GlDevice device;
     Renderer renderer{device};
 };
 
+}  // namespace
+
 Screen::Screen(Pixels size) {
     Canvas::Init(size);
 }
-
-Screen::~Screen() = default;
 
 void Screen::Frame() {
     Http::WaitForNewRequests(requestPatience);
@@ -135,8 +133,10 @@ int Screen::CountDrawCalls() {
 }
 
 void Screen::Shot(const std::filesystem::path& file) {
-    if (!painter) painter = std::make_unique<Painter>();
-    painter->renderer.Draw();
+    // Made for the first shot, since most runs never need OpenGL, and never closed: a graphics driver that
+    // is unloaded leaves memory behind, which the leak checker would blame on the game.
+    static Painter& painter = *new Painter;
+    painter.renderer.Draw();
     std::ofstream stream(file, std::ios::binary);
     if (!(stream << GlDevice::ReadPixels().EncodePng()).flush())
         throw std::runtime_error("cannot write " + file.string());

@@ -3,7 +3,6 @@
 #include <chrono>
 #include <filesystem>
 #include <functional>
-#include <memory>
 #include <string>
 
 #include "engine/base/Json.h"
@@ -18,7 +17,6 @@ public:
     static constexpr Pixels kDefaultSize{720, 1280};
 
     explicit Screen(Pixels size);
-    ~Screen();
 
     void Frame();
     void Wait(double seconds);
@@ -45,11 +43,6 @@ public:
     int CountDrawCalls();
     /// Draws the frame and saves it as PNG. Throws when it cannot.
     void Shot(const std::filesystem::path& file);
-
-private:
-    struct Painter;
-    /// Made for the first shot: most runs never need OpenGL.
-    std::unique_ptr<Painter> painter;
 };
 
 }  // namespace tuppo

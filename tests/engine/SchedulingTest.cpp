@@ -43,7 +43,7 @@ TEST_F(SchedulingTest, ATaskRunsInOrderAndItsExceptionEndsOnlyItself) {
 }
 
 Task AwaitHidden(Handle<Node> node) {
-    co_await Until([node] { return !node->IsActive(); });
+    co_await Until([&node] { return !node->IsActive(); });
     ADD_FAILURE() << "the node was never hidden";
 }
 

@@ -21,10 +21,6 @@ std::string Name(GameItemType type) {
     return NameAmong(type, {"UnDo", "Push", "Refresh", "Revive", "CardIncrement", "CardIncrementLv3"});
 }
 
-std::string Name(GameItemStatus status) {
-    return NameAmong(status, {"DontHave", "NotUse", "Used", "Activity"});
-}
-
 std::string Name(CardType type) {
     const int value = static_cast<int>(type);
     return value >= 0 && value < kCardTypeCount ? "CARD" + std::to_string(value + 1) : std::to_string(value);

@@ -43,7 +43,6 @@ constexpr bool IsAdventure(Mode mode) {
 /// The enumerator's name, or its number for a value that has none.
 std::string Name(Mode mode);
 std::string Name(GameItemType type);
-std::string Name(GameItemStatus status);
 std::string Name(CardType type);
 std::string Name(BlindCardType type);
 

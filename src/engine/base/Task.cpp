@@ -18,10 +18,6 @@ Wait Seconds(double seconds) {
     return {Wait::Kind::Time, Clock::FrameTime() + seconds};
 }
 
-Wait Until(std::function<bool()> condition) {
-    return {Wait::Kind::Condition, 0, std::move(condition)};
-}
-
 std::suspend_always Task::promise_type::await_transform(const Wait& next) {
     wait = next;
     return {};

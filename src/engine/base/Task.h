@@ -4,6 +4,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <type_traits>
 
 namespace tuppo {
 
@@ -20,7 +21,12 @@ Wait EndOfFrame();
 Wait Seconds(double seconds);
 /// The condition is tested once a frame, but does not keep an idle loop awake: whatever makes it true
 /// has to happen in a frame or wake the loop.
-Wait Until(std::function<bool()> condition);
+template <class Condition>
+Wait Until(Condition condition) {
+    // GCC 12 destroys the captures of a lambda twice when it is written inside a co_await.
+    static_assert(std::is_trivially_destructible_v<Condition>, "capture the task's locals by reference");
+    return {Wait::Kind::Condition, 0, condition};
+}
 
 /// A frame-stepped routine, written as a coroutine that awaits Waits and other Tasks.
 ///

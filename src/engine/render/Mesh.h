@@ -16,6 +16,8 @@ enum class Shader { Plain, Outline };
 struct TextureRegion {
     TextureId texture = 0;
     Rect uv;
+    /// How far beyond `uv` the picture fades out, in an atlas.
+    float fringe = 0;
 };
 
 /// A corner of a triangle in its node's plane. Only mesh effects use the channels after uv0.

@@ -16,8 +16,6 @@ struct Sprite::Data {
     /// Of a picture that is made of two others.
     Sprite lower;
     Sprite upper;
-    /// What Under has made, by the upper picture.
-    std::map<Sprite, Sprite> stacks;
 
     std::mutex mutex;
     /// A large packaged picture keeps them only from Preload to their use.
@@ -75,7 +73,8 @@ Sprite Sprite::FromBitmap(Bitmap bitmap, std::string name) {
 
 Sprite Sprite::Under(const Sprite& upper) const {
     if (!data || !upper || !data->CanStack() || !upper.data->CanStack() || Size() != upper.Size()) return {};
-    Sprite& stack = data->stacks[upper];
+    static std::map<std::pair<Sprite, Sprite>, Sprite> stacks;
+    Sprite& stack = stacks[{*this, upper}];
     if (!stack) {
         stack = Sprite(
             std::make_shared<Data>(Name() + "+" + upper.Name(), Size(), std::nullopt, true, *this, upper));

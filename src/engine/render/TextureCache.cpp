@@ -102,7 +102,7 @@ TextureRegion TextureCache::Store(const Bitmap& bitmap) {
     const Vec2 topLeft = Vec2(shelf.next + kMargin) / float{kPageSide};
     const Vec2 bottomRight = topLeft + Vec2(bitmap.size) / float{kPageSide};
     shelf.next.x += padded.size.x;
-    return {shelf.page, {{topLeft.x, bottomRight.y}, {bottomRight.x, topLeft.y}}};
+    return {shelf.page, {{topLeft.x, bottomRight.y}, {bottomRight.x, topLeft.y}}, 0.5F / kPageSide};
 }
 
 TextureCache::Shelf& TextureCache::ShelfFor(Pixels size) {

@@ -31,7 +31,6 @@ public:
     /// 1 is normal speed and 0 holds the picture still. It outlasts Play and SetData.
     void SetTimeScale(float scale);
 
-    const std::string& DataPath() const { return dataPath; }
     /// Also while a time scale of 0 holds it.
     bool IsPlaying() const { return animation != nullptr; }
 

@@ -126,18 +126,12 @@ void Tween::Kill() const {
 }
 
 Wait Tween::Finished() const {
-    return Until([handle = *this] { return !handle.IsActive(); });
+    return {.kind = Wait::Kind::Condition, .condition = [handle = *this] { return !handle.IsActive(); }};
 }
 
 void Tween::KillAll(const Node& node) {
     for (const auto& state : running) {
         if (state->node.Get() == &node) state->End();
-    }
-}
-
-void Tween::PauseAll(const Node& node) {
-    for (const auto& state : running) {
-        if (state->node.Get() == &node) state->Pause();
     }
 }
 

@@ -65,7 +65,6 @@ public:
     Wait Finished() const;
 
     static void KillAll(const Node& node);
-    static void PauseAll(const Node& node);
     static void KillId(std::string_view id);
 
     /// For the frame loop.

@@ -87,8 +87,7 @@ void Image::BuildMesh(const Rect& rect, TextureCache& textures, Mesh& target) {
     TextureRegion region = textures.Picture(*request);
     const Vec2 scaledSize = sprite.Size() * ScaleIn(rect.Size());
     if (mode == Mode::Contain) {
-        target.AddQuad({rect.Center() - scaledSize / 2.F, rect.Center() + scaledSize / 2.F}, region,
-                       GetColor());
+        AddWhole({rect.Center() - scaledSize / 2.F, rect.Center() + scaledSize / 2.F}, region, target);
     } else if (mode == Mode::Cover) {
         const Vec2 kept = region.uv.Size() * rect.Size() / scaledSize;
         region.uv = {region.uv.Center() - kept / 2.F, region.uv.Center() + kept / 2.F};
@@ -96,8 +95,18 @@ void Image::BuildMesh(const Rect& rect, TextureCache& textures, Mesh& target) {
     } else if (sprite.Slice()) {
         AddSlices(rect, region, target);
     } else {
-        target.AddQuad(rect, region, GetColor());
+        AddWhole(rect, region, target);
     }
+}
+
+// With its fringe, so that a picture which reaches its own edge is smooth there when it is turned.
+void Image::AddWhole(const Rect& rect, TextureRegion region, Mesh& target) const {
+    const Vec2 share = (HasEffects() ? 0 : region.fringe) / glm::abs(region.uv.Size());
+    const auto grown = [share](const Rect& whole) {
+        return Rect{whole.min - whole.Size() * share, whole.max + whole.Size() * share};
+    };
+    region.uv = grown(region.uv);
+    target.AddQuad(grown(rect), region, GetColor());
 }
 
 void Image::AddSlices(const Rect& rect, const TextureRegion& region, Mesh& target) const {

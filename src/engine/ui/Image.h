@@ -35,6 +35,7 @@ public:
 
 private:
     void BuildMesh(const Rect& rect, TextureCache& textures, Mesh& target) override;
+    void AddWhole(const Rect& rect, TextureRegion region, Mesh& target) const;
     void AddSlices(const Rect& rect, const TextureRegion& region, Mesh& target) const;
     /// How much the picture, or its borders, are scaled in the given size.
     float ScaleIn(Vec2 size) const;

@@ -77,11 +77,6 @@ void Text::SetFontSize(float size) {
     Invalidate();
 }
 
-void Text::SetFit(Fit value) {
-    fit = value;
-    Invalidate();
-}
-
 void Text::Invalidate() {
     SetVerticesDirty();
     if (fit != Fit::None) GetNode().MarkLayoutDirty();

@@ -32,7 +32,6 @@ public:
     const TextFormat& Format() const { return format; }
     void SetFormat(const TextFormat& value);
     void SetFontSize(float size);
-    void SetFit(Fit value);
 
     /// The text as it lies in the node's rectangle now.
     ArrangedText Arrange() const;

@@ -7,6 +7,8 @@
 #include <memory>
 #include <mutex>
 
+#include "engine/base/MainThread.h"
+
 namespace tuppo {
 namespace {
 
@@ -76,7 +78,11 @@ std::optional<Bitmap> Bitmap::Decode(std::string_view bytes) {
         SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())), SDL_RWclose);
     Surface loaded(IsPng(bytes) ? IMG_LoadPNG_RW(stream.get()) : IMG_LoadJPG_RW(stream.get()),
                    SDL_FreeSurface);
-    if (!loaded) return std::nullopt;
+    if (!loaded) {
+        // SDL keeps its error text for each thread, and frees it by itself only on threads that it made.
+        if (!MainThread::IsCurrent()) SDL_TLSCleanup();
+        return std::nullopt;
+    }
 
     Bitmap bitmap({loaded->w, loaded->h});
     SDL_SetSurfaceBlendMode(loaded.get(), SDL_BLENDMODE_NONE);

@@ -1,5 +1,7 @@
 #include "adsdk/PromoAd.h"
 
+#include <fmt/format.h>
+
 #include "adsdk/ZubUtil.h"
 #include "engine/scene/Scenes.h"
 #include "engine/template/ComponentRegistry.h"

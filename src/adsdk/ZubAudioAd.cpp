@@ -1,5 +1,7 @@
 #include "adsdk/ZubAudioAd.h"
 
+#include <fmt/format.h>
+
 #include "adsdk/OnMainThread.h"
 #include "adsdk/ZubUtil.h"
 #include "adsdk/bridge/android/AndroidAudioAd.h"

@@ -1,5 +1,7 @@
 #include "adsdk/ZubBannerView.h"
 
+#include <fmt/format.h>
+
 #include "adsdk/bridge/android/BannerView.h"
 
 namespace tuppo::ZubSDK {

@@ -1,5 +1,7 @@
 #include "adsdk/ZubTerSDKKelvoPluginClient.h"
 
+#include <fmt/format.h>
+
 #include "adsdk/OnMainThread.h"
 #include "adsdk/Version.h"
 #include "adsdk/ZubUtil.h"

@@ -1,5 +1,7 @@
 #include "app/Session.h"
 
+#include <fmt/format.h>
+
 #include "engine/Engine.h"
 #include "engine/base/AppInfo.h"
 #include "engine/base/Files.h"

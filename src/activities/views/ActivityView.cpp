@@ -1,5 +1,7 @@
 #include "activities/views/ActivityView.h"
 
+#include <fmt/format.h>
+
 #include "activities/ImageLoader.h"
 #include "activities/LanguageMar.h"
 #include "activities/TimeLeft.h"

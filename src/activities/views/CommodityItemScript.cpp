@@ -1,5 +1,7 @@
 #include "activities/views/CommodityItemScript.h"
 
+#include <fmt/format.h>
+
 #include "activities/ImageLoader.h"
 #include "activities/LanguageMar.h"
 #include "activities/RemainingCount.h"

@@ -1,5 +1,7 @@
 #include "activities/web/ActiveManager.h"
 
+#include <fmt/format.h>
+
 #include <algorithm>
 
 #include "activities/ActivityWire.h"

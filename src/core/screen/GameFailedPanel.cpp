@@ -1,5 +1,7 @@
 #include "core/screen/GameFailedPanel.h"
 
+#include <fmt/format.h>
+
 #include "adsdk/policy/InterstitialAdUtil.h"
 #include "core/GameController.h"
 #include "core/board/GameData.h"

@@ -1,3 +1,5 @@
+#include <fmt/format.h>
+
 #include <fmt/ranges.h>
 
 #include "core/GameController.h"

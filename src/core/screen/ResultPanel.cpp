@@ -1,5 +1,7 @@
 #include "core/screen/ResultPanel.h"
 
+#include <fmt/format.h>
+
 #include "core/GameController.h"
 #include "core/board/GameData.h"
 #include "engine/base/Strings.h"

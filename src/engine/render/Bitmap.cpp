@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 #include <SDL_image.h>
+#include <png.h>
 
 #include <algorithm>
 #include <memory>
@@ -34,16 +35,8 @@ std::uint32_t BigEndian(std::string_view bytes, std::size_t at, std::size_t coun
     return value;
 }
 
-bool IsPng(std::string_view bytes) {
-    return bytes.starts_with("\x89PNG\r\n\x1A\n");
-}
-
-/// The longer side that the file's header declares; 0 when it is neither PNG nor JPEG.
-std::uint32_t DeclaredSide(std::string_view bytes) {
-    if (IsPng(bytes)) {
-        const bool startsWithHeader = bytes.size() > 16 && bytes.substr(12, 4) == "IHDR";
-        return startsWithHeader ? std::max(BigEndian(bytes, 16, 4), BigEndian(bytes, 20, 4)) : 0;
-    }
+/// The longer side that a JPEG file's header declares; 0 for anything else.
+std::uint32_t JpegSide(std::string_view bytes) {
     if (!bytes.starts_with("\xFF\xD8")) return 0;
     for (std::size_t at = 2; BigEndian(bytes, at, 1) == 0xFF; at += 2 + BigEndian(bytes, at + 2, 2)) {
         const std::uint32_t marker = BigEndian(bytes, at + 1, 1);
@@ -62,32 +55,39 @@ Bitmap Stretched(const Bitmap& source, Pixels size) {
     return result;
 }
 
-/// SDL keeps a failure's text for each thread, and frees it by itself only on threads that it started.
-struct ErrorTextOwner {
-    ~ErrorTextOwner() { SDL_TLSCleanup(); }
-};
+// Straight into the bitmap: by way of an SDL surface, a background would need twice its 13 MB.
+std::optional<Bitmap> DecodePng(std::string_view bytes) {
+    png_image image{.version = PNG_IMAGE_VERSION};
+    const std::unique_ptr<png_image, decltype(&png_image_free)> reading(&image, png_image_free);
+    if (!png_image_begin_read_from_memory(&image, bytes.data(), bytes.size())) return std::nullopt;
+    if (std::max(image.width, image.height) > Bitmap::kMaxSide) return std::nullopt;
+    image.format = PNG_FORMAT_RGBA;
+    Bitmap bitmap(Pixels(image.width, image.height));
+    if (!png_image_finish_read(&image, nullptr, bitmap.pixels.data(), 0, nullptr)) return std::nullopt;
+    return bitmap;
+}
 
-}  // namespace
-
-std::optional<Bitmap> Bitmap::Decode(std::string_view bytes) {
-    thread_local const ErrorTextOwner errorText;
-    const std::uint32_t side = DeclaredSide(bytes);
-    if (side == 0 || side > kMaxSide) return std::nullopt;
+std::optional<Bitmap> DecodeJpeg(std::string_view bytes) {
+    const std::uint32_t side = JpegSide(bytes);
+    if (side == 0 || side > Bitmap::kMaxSide) return std::nullopt;
     StartCodecs();
     const std::unique_ptr<SDL_RWops, decltype(&SDL_RWclose)> stream(
         SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())), SDL_RWclose);
-    Surface loaded(IsPng(bytes) ? IMG_LoadPNG_RW(stream.get()) : IMG_LoadJPG_RW(stream.get()),
-                   SDL_FreeSurface);
+    const Surface loaded(IMG_LoadJPG_RW(stream.get()), SDL_FreeSurface);
     if (!loaded) {
         // SDL keeps its error text for each thread, and frees it by itself only on threads that it made.
         if (!MainThread::IsCurrent()) SDL_TLSCleanup();
         return std::nullopt;
     }
-
     Bitmap bitmap({loaded->w, loaded->h});
-    SDL_SetSurfaceBlendMode(loaded.get(), SDL_BLENDMODE_NONE);
     if (SDL_BlitSurface(loaded.get(), nullptr, View(bitmap).get(), nullptr) != 0) return std::nullopt;
     return bitmap;
+}
+
+}  // namespace
+
+std::optional<Bitmap> Bitmap::Decode(std::string_view bytes) {
+    return bytes.starts_with("\x89PNG") ? DecodePng(bytes) : DecodeJpeg(bytes);
 }
 
 std::string Bitmap::EncodePng() const {

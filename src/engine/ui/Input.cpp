@@ -35,7 +35,7 @@ void Send(const Node* target, void (DragHandler::*handle)(Event), std::type_iden
 }
 
 Handle<Control> LetGo() {
-    const Handle<Control> control = std::exchange(pressed, {});
+    Handle<Control> control = std::exchange(pressed, {});
     if (control) Guarded([&] { control->OnRelease(); });
     return control;
 }

@@ -1,5 +1,7 @@
 #include "modes/adventure/MyPrizePanel.h"
 
+#include <fmt/format.h>
+
 #include "engine/template/ComponentRegistry.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"

@@ -1,5 +1,7 @@
 #include "modes/crazy/PopupPanel_CrazyRankingItem.h"
 
+#include <fmt/format.h>
+
 #include "engine/base/Strings.h"
 #include "engine/template/ComponentRegistry.h"
 #include "engine/ui/Image.h"

@@ -1,5 +1,7 @@
 #include "modes/pvp/PvpPanel.h"
 
+#include <fmt/format.h>
+
 #include "engine/template/ComponentRegistry.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"

@@ -1,5 +1,7 @@
 #include "modes/pvp/PvpProgress.h"
 
+#include <fmt/format.h>
+
 #include "engine/store/Prefs.h"
 #include "engine/template/ComponentRegistry.h"
 #include "engine/ui/Image.h"

@@ -1,5 +1,7 @@
 #include "modes/pvp/PvpTicketPanel.h"
 
+#include <fmt/format.h>
+
 #include "adsdk/policy/AdEvents.h"
 #include "adsdk/policy/AdsController.h"
 #include "core/RewardOffer.h"

@@ -1,3 +1,5 @@
+#include <fmt/format.h>
+
 #include "adsdk/policy/AdsController.h"
 #include "engine/base/DateTime.h"
 #include "engine/base/Strings.h"

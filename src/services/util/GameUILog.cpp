@@ -1,5 +1,7 @@
 #include "services/util/GameUILog.h"
 
+#include <fmt/format.h>
+
 #include "engine/base/MainThread.h"
 #include "engine/base/Strings.h"
 #include "engine/scene/Scenes.h"

@@ -1,5 +1,7 @@
 #include "shell/home/HomePanel.h"
 
+#include <fmt/format.h>
+
 #include "activities/ZubActivityManager.h"
 #include "adsdk/policy/NoAdsUtil.h"
 #include "core/GameController.h"

@@ -1,3 +1,5 @@
+#include <fmt/format.h>
+
 // The home panel's rule for interstitials.
 #include "adsdk/ZubTerSDKKelvoPluginClient.h"
 #include "adsdk/policy/InterstitialAdUtil.h"

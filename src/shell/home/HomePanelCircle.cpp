@@ -1,3 +1,5 @@
+#include <fmt/format.h>
+
 // The home panel's country circle. A full page is 760 dancing mascots, so only the groups in view are active.
 #include "engine/base/Strings.h"
 #include "engine/template/Templates.h"

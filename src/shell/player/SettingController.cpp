@@ -1,5 +1,7 @@
 #include "shell/player/SettingController.h"
 
+#include <fmt/format.h>
+
 #include <stdexcept>
 
 #include "shell/player/Stored.h"

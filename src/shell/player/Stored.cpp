@@ -1,5 +1,7 @@
 #include "shell/player/Stored.h"
 
+#include <fmt/format.h>
+
 #include <algorithm>
 #include <limits>
 

@@ -1,5 +1,7 @@
 #include "shell/popups/PopupPanel_Setting.h"
 
+#include <fmt/format.h>
+
 #include "adsdk/policy/AdsInterface.h"
 #include "core/GameController.h"
 #include "engine/template/ComponentRegistry.h"

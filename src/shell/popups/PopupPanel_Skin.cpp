@@ -1,5 +1,7 @@
 #include "shell/popups/PopupPanel_Skin.h"
 
+#include <fmt/format.h>
+
 #include "engine/template/ComponentRegistry.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"

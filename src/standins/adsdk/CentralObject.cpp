@@ -1,5 +1,7 @@
 #include "standins/adsdk/CentralObject.h"
 
+#include <fmt/format.h>
+
 #include "standins/adsdk/FullScreenHandler.h"
 #include "standins/adsdk/SampleReport.h"
 

@@ -1,5 +1,7 @@
 #include "adsdk/bridge/android/BridgeProxies.h"
 
+#include <fmt/format.h>
+
 #include "adsdk/bridge/android/BannerView.h"
 #include "adsdk/bridge/android/InterstitialAd.h"
 #include "adsdk/bridge/android/NativeAd.h"

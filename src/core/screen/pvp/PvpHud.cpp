@@ -1,5 +1,7 @@
 #include "core/screen/pvp/PvpHud.h"
 
+#include <fmt/format.h>
+
 #include "engine/template/ComponentRegistry.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Slider.h"

@@ -28,16 +28,15 @@ public:
         return game;
     }
 
-    /// Runs and paints one frame, and returns how long that took.
-    double PaintedFrame(const std::function<void()>& input = {}) {
-        return Milliseconds([&] {
+    /// Runs and paints one frame. Returns the main thread's own time, and that with the wait for the pixels.
+    Vec2 PaintedFrame(const std::function<void()>& input = {}) {
+        const double own = Milliseconds([&] {
             if (input) input();
             Engine::BeginFrame();
             Engine::FinishFrame();
-            if (!Canvas::IsDirty()) return;
-            renderer.Draw();
-            glFinish();
+            if (Canvas::IsDirty()) renderer.Draw();
         });
+        return {own, own + Milliseconds(glFinish)};
     }
 
     /// Taps the first of these that can be pressed. False when none can.
@@ -95,7 +94,8 @@ void HomeWithFortyCountries(benchmark::State& state) {
 }
 BENCHMARK(HomeWithFortyCountries)->UseManualTime()->Iterations(300)->Unit(benchmark::kMillisecond);
 
-/// The slowest frame, painting included, from each popup's first opening until it stands.
+/// The main thread's slowest frame from each popup's first opening until it stands. `paintedMs` is the
+/// slowest of all with the wait for the pixels, which a graphics card would take over.
 void FirstOpenings(benchmark::State& state) {
     RunningGame& game = RunningGame::Get();
     PopUpManager& popups = PopUpManager::Instance();
@@ -121,18 +121,19 @@ void FirstOpenings(benchmark::State& state) {
         {"matchSkin", [&] { popups.ShowPvpGetSkinPanel(26); }},
     };
     for ([[maybe_unused]] auto iteration : state) {
-        double slowest = 0;
+        Vec2 slowest{};
         for (const auto& [name, open] : openings) {
-            double worst = game.PaintedFrame(open);
-            for (int i = 0; i < kFramesOfAnOpening; ++i) worst = std::max(worst, game.PaintedFrame());
-            state.counters[name] = worst;
-            slowest = std::max(slowest, worst);
+            Vec2 worst = game.PaintedFrame(open);
+            for (int i = 0; i < kFramesOfAnOpening; ++i) worst = glm::max(worst, game.PaintedFrame());
+            state.counters[name] = worst.x;
+            slowest = glm::max(slowest, worst);
             popups.CloseAllPopup();
             game.rig.screen.Wait(1);
             game.TapAny({"CloseSampleAd"});
             game.PaintedFrame();
         }
-        state.SetIterationTime(slowest / 1000);
+        state.SetIterationTime(slowest.x / 1000);
+        state.counters["paintedMs"] = slowest.y;
     }
 }
 BENCHMARK(FirstOpenings)->UseManualTime()->Iterations(1)->Unit(benchmark::kMillisecond);

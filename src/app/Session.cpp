@@ -88,7 +88,7 @@ void Session::InstallStandIns(const Options& options, const standins::Scenario& 
 
 void Session::Start() {
     if (Settings::Current().logConsole) Templates::Instantiate("Prefabs/GameUILog", Scenes::Stage());
-    Scenes::Load("LoadingScene");
+    Scenes::Load(kFirstScene);
 }
 
 }  // namespace tuppo

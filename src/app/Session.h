@@ -20,6 +20,7 @@ public:
     /// Quits the game in good order.
     ~Session();
 
+    static constexpr const char* kFirstScene = "LoadingScene";
     /// Opens the first scene. The canvas must have its size.
     static void Start();
 

@@ -3,6 +3,7 @@
 #include "app/Session.h"
 #include "engine/Engine.h"
 #include "engine/scene/Canvas.h"
+#include "engine/scene/SceneLoad.h"
 #include "engine/window/Window.h"
 
 namespace tuppo {
@@ -12,6 +13,8 @@ void Play(const Options& options) {
     // Left to itself, the allocator learns from the first large picture to keep such blocks when they are
     // freed, once for each thread that decodes one.
     mallopt(M_MMAP_THRESHOLD, 1 << 20);
+    // Its pictures are decoded while the stand-ins start and the window opens.
+    const SceneLoad firstScene(Session::kFirstScene);
     const Session session(options, standins::LoadScenario(options.scenario));
     Window window({.title = "PellTuppo", .size = options.size});
     window.SetIcon(Sprite::Load("Textures/AppIcon"));

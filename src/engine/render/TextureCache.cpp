@@ -11,15 +11,20 @@
 namespace tuppo {
 namespace {
 
-constexpr int kPageSide = 2048;
-constexpr std::size_t kMaxPages = 2;
-constexpr int kMargin = 1;
-/// Larger pictures get a texture of their own.
-constexpr int kMaxPackedArea = 400 * 400;
+// In canvas units, so that an atlas holds as much in a window of any size.
+constexpr float kLargestFinePicture = 160;
+constexpr float kFinePageSide = 1500;
+constexpr float kBulkyPageSide = 1150;
+/// Far more than one screen needs. Beyond it the cache starts afresh.
+constexpr int kMaxPages = 7;
 constexpr std::size_t kMaxUnusedBytes = 12 << 20;
 constexpr unsigned kMaxDecoders = 8;
 
 std::uint64_t lastGeneration = 0;
+
+int PageSide(float units) {
+    return std::clamp(static_cast<int>(units * Canvas::PixelsPerUnit()), 256, 2048);
+}
 
 Bitmap Rasterise(const Sprite& sprite, int level) {
     return sprite.Rasterise(glm::ceil(sprite.Size() * std::ldexp(Canvas::PixelsPerUnit(), level) - 0.01F));
@@ -89,41 +94,24 @@ TextureRegion TextureCache::White() {
 }
 
 TextureRegion TextureCache::Store(const Bitmap& bitmap) {
-    if (bitmap.size.x * bitmap.size.y > kMaxPackedArea ||
-        std::max(bitmap.size.x, bitmap.size.y) > kPageSide * 3 / 4) {
-        const TextureId texture = device.CreateTexture(bitmap.size);
-        device.Upload(texture, {0, 0}, bitmap);
-        ownTextures[texture] = {bitmap.pixels.size() * 4, Canvas::Drawing()};
-        return {texture, {{0, 1}, {1, 0}}};
-    }
-    const Bitmap padded = bitmap.Padded(kMargin);
-    Shelf& shelf = ShelfFor(padded.size);
-    device.Upload(shelf.page, shelf.next, padded);
-    const Vec2 topLeft = Vec2(shelf.next + kMargin) / float{kPageSide};
-    const Vec2 bottomRight = topLeft + Vec2(bitmap.size) / float{kPageSide};
-    shelf.next.x += padded.size.x;
-    return {shelf.page, {{topLeft.x, bottomRight.y}, {bottomRight.x, topLeft.y}}, 0.5F / kPageSide};
-}
+    const int longerSide = std::max(bitmap.size.x, bitmap.size.y);
+    if (static_cast<float>(longerSide) <= kLargestFinePicture * pixelsPerUnit && fine->Suits(bitmap.size))
+        return fine->Add(bitmap);
+    if (bulky->Suits(bitmap.size)) return bulky->Add(bitmap);
 
-TextureCache::Shelf& TextureCache::ShelfFor(Pixels size) {
-    constexpr int kHeightStep = 16;
-    const int height = (size.y + kHeightStep - 1) / kHeightStep * kHeightStep;
-    for (Shelf& shelf : shelves) {
-        const bool isSnug = shelf.height >= height && shelf.height <= height * 3 / 2;
-        if (isSnug && shelf.next.x + size.x <= kPageSide) return shelf;
-    }
-    if (pages.empty() || nextShelfTop + height > kPageSide) {
-        pages.push_back(device.CreateTexture({kPageSide, kPageSide}));
-        nextShelfTop = 0;
-    }
-    shelves.push_back({pages.back(), {0, nextShelfTop}, height});
-    nextShelfTop += height;
-    return shelves.back();
+    const TextureId texture = device.CreateTexture(bitmap.size);
+    device.Upload(texture, {0, 0}, bitmap);
+    ownTextures[texture] = {bitmap.pixels.size() * 4, Canvas::Drawing()};
+    return {texture, {{0, 1}, {1, 0}}};
 }
 
 void TextureCache::BeginDrawing() {
-    if (pixelsPerUnit != Canvas::PixelsPerUnit() || pages.size() > kMaxPages) Clear();
-    pixelsPerUnit = Canvas::PixelsPerUnit();
+    if (pixelsPerUnit != Canvas::PixelsPerUnit() || fine->PageCount() + bulky->PageCount() > kMaxPages) {
+        Clear();
+        pixelsPerUnit = Canvas::PixelsPerUnit();
+        fine.emplace(device, PageSide(kFinePageSide));
+        bulky.emplace(device, PageSide(kBulkyPageSide));
+    }
     DropUnusedPictures();
 }
 
@@ -149,10 +137,7 @@ void TextureCache::DropUnusedPictures() {
 }
 
 void TextureCache::Clear() {
-    for (const TextureId page : pages) device.DeleteTexture(page);
     for (const auto& [texture, own] : ownTextures) device.DeleteTexture(texture);
-    pages.clear();
-    shelves.clear();
     ownTextures.clear();
     pictures.clear();
     glyphs.clear();

@@ -4,7 +4,7 @@
 #include <map>
 #include <vector>
 
-#include "engine/render/GraphicsDevice.h"
+#include "engine/render/Atlas.h"
 #include "engine/render/Sprite.h"
 #include "engine/text/Fonts.h"
 
@@ -46,11 +46,6 @@ public:
 
 private:
     using PictureKey = std::pair<Sprite, int>;
-    struct Shelf {
-        TextureId page;
-        Pixels next;
-        int height;
-    };
     struct OwnTexture {
         std::size_t bytes;
         std::uint64_t lastDrawing;
@@ -58,7 +53,6 @@ private:
 
     static PictureKey KeyOf(const PictureRequest& request);
     TextureRegion Store(const Bitmap& bitmap);
-    Shelf& ShelfFor(Pixels size);
     void DropUnusedPictures();
     void Clear();
 
@@ -66,9 +60,9 @@ private:
     std::map<PictureKey, TextureRegion> pictures;
     std::map<GlyphKey, GlyphRegion> glyphs;
     std::optional<TextureRegion> white;
-    std::vector<TextureId> pages;
-    std::vector<Shelf> shelves;
-    int nextShelfTop = 0;
+    /// Cards, icons and glyphs keep to themselves, so that mascots and frames never scatter them over pages.
+    std::optional<Atlas> fine;
+    std::optional<Atlas> bulky;
     std::map<TextureId, OwnTexture> ownTextures;
     float pixelsPerUnit = 0;
     std::uint64_t generation = 0;

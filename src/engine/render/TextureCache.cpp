@@ -17,7 +17,7 @@ constexpr float kFinePageSide = 1500;
 constexpr float kBulkyPageSide = 1150;
 /// Far more than one screen needs. Beyond it the cache starts afresh.
 constexpr int kMaxPages = 7;
-constexpr std::size_t kMaxUnusedBytes = 12 << 20;
+constexpr std::size_t kMaxUnusedBytes = 8 << 20;
 constexpr unsigned kMaxDecoders = 8;
 
 std::uint64_t lastGeneration = 0;

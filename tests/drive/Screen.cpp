@@ -55,7 +55,7 @@ Screen::Screen(Pixels size) {
 }
 
 void Screen::Frame() {
-    Http::WaitForNewRequests(requestPatience);
+    Http::WaitForNewRequests(requestPatience, heldBack);
     Engine::BeginFrame();
     Engine::FinishFrame();
 }

@@ -20,8 +20,10 @@ public:
 
     void Frame();
     void Wait(double seconds);
-    /// The real time that new requests get before each frame. A test that holds replies back shortens it.
+    /// The real time that new requests get before each frame. A test of a slow server shortens it.
     std::chrono::milliseconds requestPatience{5000};
+    /// Names the addresses whose replies a test holds back, so that frames do not wait for them.
+    std::function<bool(std::string_view url)> heldBack;
 
     /// Press, one frame, release, one frame.
     void Tap(Vec2 pixel);

@@ -16,6 +16,7 @@ struct Pending {
     Lifetime owner;
     Http::Callback callback;
     TaskHandle timeout;
+    std::string url;
 };
 
 std::unique_ptr<TransferThread> transfers;
@@ -36,7 +37,7 @@ void Complete(TransferId id, const WebResponse& response) {
 void Http::Send(WebRequest request, Lifetime owner, Callback callback) {
     if (!transfers) transfers = std::make_unique<TransferThread>();
     const TransferId id = ++lastId;
-    pending[id] = {std::move(owner), std::move(callback)};
+    pending[id] = {std::move(owner), std::move(callback), {}, request.url};
     if (request.timeoutSeconds > 0) {
         pending[id].timeout = Timer::After(Lifetime::Forever(), request.timeoutSeconds, [id] {
             transfers->Cancel(id);
@@ -67,8 +68,11 @@ void Http::Dispatch() {
     for (const auto& [id, response] : transfers->TakeFinished()) Complete(id, response);
 }
 
-void Http::WaitForNewRequests(std::chrono::milliseconds limit) {
-    if (!newRequests.empty()) transfers->WaitFor(std::exchange(newRequests, {}), limit);
+void Http::WaitForNewRequests(std::chrono::milliseconds limit,
+                              const std::function<bool(std::string_view url)>& heldBack) {
+    std::vector<TransferId> awaited = std::exchange(newRequests, {});
+    if (heldBack) std::erase_if(awaited, [&](TransferId id) { return heldBack(pending.at(id).url); });
+    if (!awaited.empty()) transfers->WaitFor(awaited, limit);
 }
 
 void Http::Shutdown() {

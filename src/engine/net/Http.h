@@ -47,7 +47,9 @@ public:
     /// For the frame loop: hands out the replies that have arrived, in the order of their requests.
     static void Dispatch();
     /// For runs on the virtual clock: gives the requests made since the last call this much real time.
-    static void WaitForNewRequests(std::chrono::milliseconds limit);
+    /// Those whose address `heldBack` names are not waited for: their replies come when a test says.
+    static void WaitForNewRequests(std::chrono::milliseconds limit,
+                                   const std::function<bool(std::string_view url)>& heldBack = {});
     /// Abandons every request, without callbacks.
     static void Shutdown();
 };

@@ -1,5 +1,6 @@
 #include "journeys/pvp/MatchTest.h"
 
+#include <algorithm>
 #include <thread>
 
 #include "engine/net/Http.h"
@@ -9,13 +10,12 @@
 namespace tuppo {
 namespace {
 
-/// The real time that a frame waits for its requests while some are held, and otherwise.
-constexpr std::chrono::milliseconds kShortPatience{150};
-constexpr std::chrono::milliseconds kFullPatience{5000};
+/// The real time that a reply gets to arrive.
+constexpr std::chrono::milliseconds kReplyPatience{5000};
 
 /// Requests and replies travel in real time; the virtual clock stands still meanwhile.
 void AwaitNetwork(const std::function<bool()>& arrived) {
-    for (const auto deadline = std::chrono::steady_clock::now() + kFullPatience; !arrived();
+    for (const auto deadline = std::chrono::steady_clock::now() + kReplyPatience; !arrived();
          Http::Dispatch()) {
         if (std::chrono::steady_clock::now() > deadline) throw std::runtime_error("no reply came");
         std::this_thread::sleep_for(std::chrono::milliseconds(1));
@@ -69,14 +69,17 @@ void MatchTest::Refuse(const std::string& pathEnd, int code) {
 }
 
 void MatchTest::Hold(const std::string& pathEnd) {
-    screen.requestPatience = kShortPatience;
     Change(pathEnd, [](Script& script) { script.held = true; });
+    screen.heldBack = [this](std::string_view url) {
+        const std::scoped_lock lock(mutex);
+        return std::ranges::any_of(
+            scripts, [&](const auto& entry) { return entry.second.held && url.ends_with(entry.first); });
+    };
 }
 
 void MatchTest::Release(const std::string& pathEnd) {
     AwaitNetwork([this] { return Server().HeldReplyCount() > 0; });
     Change(pathEnd, [](Script& script) { script.held = false; });
-    screen.requestPatience = kFullPatience;
 
     // The transport logs each reply as it arrives.
     const std::string arrival = pathEnd + "\n rest param";

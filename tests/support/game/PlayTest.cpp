@@ -78,7 +78,7 @@ void PlayTest::FailRequests(const std::string& pathEnd) {
 }
 
 void PlayTest::HoldReplies(const std::string& pathEnd) {
-    screen.requestPatience = 100ms;
+    screen.heldBack = [pathEnd](std::string_view url) { return url.ends_with(pathEnd); };
     Server().SetInterceptor([pathEnd](const ServerRequest& request, const auto& answer) {
         ServerReply reply = answer();
         reply.held = request.path.ends_with(pathEnd);
@@ -87,6 +87,7 @@ void PlayTest::HoldReplies(const std::string& pathEnd) {
 }
 
 void PlayTest::ReleaseReplies() {
+    screen.heldBack = {};
     Server().SetInterceptor({});
     Server().ReleaseHeldReplies();
     // Patience is only for new requests, so this reply is given real time here.

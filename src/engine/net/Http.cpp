@@ -75,6 +75,10 @@ void Http::WaitForNewRequests(std::chrono::milliseconds limit,
     if (!awaited.empty()) transfers->WaitFor(awaited, limit);
 }
 
+std::size_t Http::PendingCount() {
+    return pending.size();
+}
+
 void Http::Shutdown() {
     for (auto& [id, entry] : pending) entry.timeout.Stop();
     transfers.reset();

@@ -50,6 +50,8 @@ public:
     /// Those whose address `heldBack` names are not waited for: their replies come when a test says.
     static void WaitForNewRequests(std::chrono::milliseconds limit,
                                    const std::function<bool(std::string_view url)>& heldBack = {});
+    /// For tests: the requests whose callbacks are still due.
+    static std::size_t PendingCount();
     /// Abandons every request, without callbacks.
     static void Shutdown();
 };

@@ -72,6 +72,23 @@ TEST_F(AdPolicyTest, TheCloseOfSomeoneElsesVideoDoesNotPayAgain) {
     EXPECT_THAT(results, ElementsAre(true));
 }
 
+// The same without the controller in between, which guards its callback as well.
+TEST_F(AdPolicyTest, TheInterfaceAnswersEachShowOnce) {
+    StartAds();
+    const std::string placement = ads.GetPlacementId(AdsPlacement::Ad);
+    AdsInterface videos;
+    ASSERT_TRUE(videos.LoadAdsResources(AdsType::RewardVideo, placement));
+    Wait(1);
+    ASSERT_TRUE(videos.ShowAds(AdsType::RewardVideo, placement,
+                               [this](bool hasReward) { results.push_back(hasReward); }));
+    WatchVideo();
+
+    ZubSDK::ZubRewardVideoAd::GetZubRewardVideoAd()->ShowRewardVideo("a-promotions-offer");
+    videos.AdIsVailable(AdsType::RewardVideo, placement);
+    WatchVideo();
+    EXPECT_THAT(results, ElementsAre(true));
+}
+
 TEST_F(AdPolicyTest, ASecondRequestTakesOverTheOpenVideoAndItsCallbackMayShowTheNext) {
     StartAds();
     ASSERT_TRUE(Show());

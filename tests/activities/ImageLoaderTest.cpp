@@ -1,5 +1,10 @@
 #include "activities/ImageLoader.h"
 
+#include <sys/resource.h>
+
+#include <csignal>
+#include <random>
+
 #include "engine/base/Files.h"
 #include "engine/codec/Digest.h"
 #include "engine/net/Http.h"
@@ -75,6 +80,29 @@ TEST_F(ImageLoaderTest, TakesASoundCopyFromDiskAndReplacesABrokenOne) {
     EXPECT_EQ(ReadFile(CopyOf(broken)), png);
     EXPECT_EQ(*requests, 1);
     EXPECT_EQ(successes, 1);
+}
+
+TEST_F(ImageLoaderTest, LeavesNoPartOfACopyThatCannotBeWrittenWhole) {
+    Bitmap noise({256, 256});
+    std::ranges::generate(noise.pixels, std::mt19937(7));
+    const std::string large = noise.EncodePng();
+    const std::string url = Serve("large.png", {.body = large});
+    const Image& image = Queue(url);
+
+    // The file system refuses to let any file grow past half the picture, as a full disk would.
+    rlimit limit{};
+    getrlimit(RLIMIT_FSIZE, &limit);
+    const rlimit before = limit;
+    limit.rlim_cur = large.size() / 2;
+    std::signal(SIGXFSZ, SIG_IGN);
+    setrlimit(RLIMIT_FSIZE, &limit);
+    RunBatch();
+    setrlimit(RLIMIT_FSIZE, &before);
+
+    EXPECT_EQ(image.GetSprite().Size(), Vec2(256, 256));
+    EXPECT_EQ(successes, 1);
+    for (const auto& entry : std::filesystem::directory_iterator(folder))
+        EXPECT_FALSE(entry.path().filename().string().starts_with(Md5Hex(url))) << entry.path();
 }
 
 TEST_F(ImageLoaderTest, GivesUpABadPictureAfterTwelveTriesForTheWholeRun) {

@@ -71,8 +71,9 @@ void GameMain::UploadResult(bool acquireNewSkin) {
     result.SetSingn();
     Log::Debug(WriteJson(result));
     NetRequest::UploadGameScore(result, [](const std::string& payload) {
-        if (const auto reply = TryReadReply<GameUploadResult>(payload))
-            RankingController::Instance().UpdateMyCountryRank(reply->myCountryRank);
+        const auto reply = TryReadReply<GameUploadResult>(payload);
+        if (reply && reply->myCountryRank)
+            RankingController::Instance().UpdateMyCountryRank(*reply->myCountryRank);
     });
     if (ZubActivityConfig::Instance().IsBlindBoxSpecialOn()) UploadBlindBoxResult(result);
 }

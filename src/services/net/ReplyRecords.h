@@ -31,7 +31,8 @@ struct ResponseData {
 };
 
 struct GameUploadResult {
-    int myCountryRank = 0;
+    /// Absent when the player's country is not ranked yet.
+    std::optional<int> myCountryRank;
     RECORD_FIELDS(myCountryRank)
 };
 

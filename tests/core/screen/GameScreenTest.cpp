@@ -5,6 +5,7 @@
 #include "engine/base/Clock.h"
 #include "engine/store/Prefs.h"
 #include "modes/crazy/CrazyThirdManager.h"
+#include "modes/ranking/RankingController.h"
 #include "shell/player/SkinController.h"
 #include "support/game/PlayTest.h"
 
@@ -247,6 +248,22 @@ TEST_F(GameScreen, AClearedNicknameWaitsAndALongOneIsCut) {
     Tap("OnClickChangeName");
     Wait(0.6);
     EXPECT_EQ(Sent("/addUserData").at(0)["nickname"], "<color=#FF0000>{0}");
+}
+
+TEST_F(GameScreen, AnUploadReplyWithoutARankKeepsTheCountrysRank) {
+    GoHome();
+    const int rank = RankingController::Instance().myrank.value().rank;
+    ASSERT_NE(rank, 0);
+    auto answered = std::make_shared<std::atomic<int>>(0);
+    Server().SetInterceptor([answered](const standins::ServerRequest& request, const auto& answer) {
+        if (!request.path.ends_with("/addUserData")) return answer();
+        ++*answered;
+        return standins::ServerReply{.body = R"({"c":0,"d":{}})"};
+    });
+    ReachSecondLevel();
+    LoseForGood();
+    EXPECT_EQ(*answered, 1);
+    EXPECT_EQ(RankingController::Instance().myrank.value().rank, rank);
 }
 
 TEST_F(GameScreen, ThePartysSkinComesWithTheDaysFirstWinOnly) {

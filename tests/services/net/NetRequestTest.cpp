@@ -75,7 +75,7 @@ TEST_F(NetRequestTest, ADailyWinShowsInTheCountsAndRankings) {
     const int winsBefore = Ask<Json>(NetRequest::GetTodayRecord)["success"];
     GameResultData result = Win();
     result.SetSingn();
-    const int countryRank = Ask<GameUploadResult>(NetRequest::UploadGameScore, result).myCountryRank;
+    const int countryRank = Ask<GameUploadResult>(NetRequest::UploadGameScore, result).myCountryRank.value();
     EXPECT_EQ(Ask<Json>(NetRequest::GetTodayRecord)["success"], winsBefore + 1);
     EXPECT_EQ(LastBody(), "");
 

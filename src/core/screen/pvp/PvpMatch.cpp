@@ -31,6 +31,7 @@ void PvpMatch::SetPvpOpponentSkinId(int skinId) {
 }
 
 void PvpMatch::SetPvpOpponentInfo(const OrderedMap<RoomUserInfo>& users) {
+    if (users.empty()) return;
     for (const auto& [unionId, user] : users) {
         if (unionId == NetRequest::unionId()) {
             playerTuppoId = user.skinId;

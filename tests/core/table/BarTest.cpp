@@ -1,5 +1,6 @@
 #include "core/table/TableTest.h"
 #include "drive/TableReport.h"
+#include "engine/scene/Canvas.h"
 #include "support/game/TablePlayer.h"
 
 namespace tuppo {
@@ -115,12 +116,16 @@ TEST_F(BarTest, TheNextLevelMayStartFromTheReportAndTheLastTripleStillScores) {
 
 TEST_F(BarTest, ATallTableShrinksToFitAndASmallOneIsCentred) {
     const Node& bar = root.Part("selectedList");
+    // The canvas is 810 x 1440 units or taller, and 100 grid units of table need 1487.5 of them.
+    const Vec2 canvas = Canvas::Size();
+    const float free = canvas.y - 180 - 310;
     Start({{{1, 10, 20}, {1, 90, 120}}});
     Wait(0.3);
-    const float scale = (950 + 81) / (1487.5F + 81);
+    const float scale = (free + 81) / (1487.5F + 81);
+    ASSERT_LT(scale, 1);
     EXPECT_NEAR(View(0).Size().x, 92 * scale, 0.01);
-    EXPECT_NEAR(View(0).WorldPosition().x, (810 - 11.5 * scale * 81) / 2, 0.01);
-    EXPECT_NEAR(1440 - View(1).WorldPosition().y, (950 - 1487.5 * scale) / 2 + 180 + 12.5 * scale * 104,
+    EXPECT_NEAR(View(0).WorldPosition().x, (canvas.x - 11.5 * scale * 81) / 2, 0.01);
+    EXPECT_NEAR(canvas.y - View(1).WorldPosition().y, (free - 1487.5 * scale) / 2 + 180 + 12.5 * scale * 104,
                 0.01);
     EXPECT_NEAR(bar.Size().x, 768 * scale, 0.01);
 
@@ -135,7 +140,8 @@ TEST_F(BarTest, ATallTableShrinksToFitAndASmallOneIsCentred) {
         Show(Mode::DEFAULT, each.banner);
         Wait(0.3);
         EXPECT_EQ(View(0).Size(), Vec2(92, 100));
-        EXPECT_FLOAT_EQ(1440 - View(0).WorldPosition().y, (1440 + each.up - each.down - 237.5F) / 2 + 50);
+        EXPECT_FLOAT_EQ(canvas.y - View(0).WorldPosition().y,
+                        (canvas.y + each.up - each.down - 237.5F) / 2 + 50);
         EXPECT_EQ(bar.Size(), Vec2(768, 181));
         EXPECT_EQ(bar.Position().y, each.barY);
         EXPECT_EQ(root.At("propContent").Position().y, each.toolsY);

@@ -121,6 +121,9 @@ TEST_F(WidgetsTest, PoolsHandBackTheSameInstances) {
     const Handle<Node> first = pools.GetGameObject("Kit/Badge", 0);
     EXPECT_NE(&pools.GetGameObject("Kit/Badge", 1), first.Get());
     EXPECT_EQ(&pools.GetGameObject("Kit/Badge", 0), first.Get());
+    const Handle<Node> skipped = pools.GetGameObject("Kit/Empty", 3);
+    EXPECT_EQ(&pools.GetGameObject("Kit/Empty", 3), skipped.Get());
+    EXPECT_NE(&pools.GetGameObject("Kit/Empty", 0), skipped.Get());
 
     Node* heart = pools.GetDynamicObject("Heart");
     pools.RecoveryDynamicObject("Heart", *heart);

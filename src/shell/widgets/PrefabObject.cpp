@@ -23,7 +23,9 @@ void DestroyAll(Pools& pools) {
 
 Node& PrefabObject::GetGameObject(const std::string& path, int index) {
     std::vector<Handle<Node>>& pool = Objects[path];
-    Handle<Node>& object = index < std::ssize(pool) ? pool.at(index) : pool.emplace_back();
+    // An instance belongs to its index, even when a caller skips ahead, so that a second call finds it.
+    if (index >= std::ssize(pool)) pool.resize(index + 1);
+    Handle<Node>& object = pool.at(index);
     if (!object) object = Templates::Instantiate(path);
     return *object;
 }

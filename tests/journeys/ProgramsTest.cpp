@@ -37,6 +37,9 @@ TEST_F(ProgramsTest, WhatKeepsTheGameFromStartingIsOneClearLine) {
         EXPECT_THAT(log, ::testing::HasSubstr(mention));
         EXPECT_EQ(std::ranges::count(log, '\n'), 1) << log;
     }
+    setenv("SDL_VIDEODRIVER", "", 1);
+    EXPECT_EQ(ChildProcess("pelltuppo", {"--data-dir", folder / "data"}, folder / "log").Finish(), 1);
+    EXPECT_THAT(ReadFile(folder / "log").value(), ::testing::HasSubstr("no display"));
 }
 
 TEST_F(ProgramsTest, TheGameRunsWithoutSoundAndQuitsCleanlyOnASignal) {

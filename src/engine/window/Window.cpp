@@ -33,7 +33,9 @@ void StartVideo(bool offscreen) {
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) Fail("there is no display to open a window on");
     // Without a display SDL quietly falls back to a driver that nobody can see.
     const std::string_view driver = SDL_GetCurrentVideoDriver();
-    if ((driver == "offscreen" || driver == "dummy") && !SDL_GetHint(SDL_HINT_VIDEODRIVER)) {
+    const char* asked = SDL_GetHint(SDL_HINT_VIDEODRIVER);
+    // An empty SDL_VIDEODRIVER asks for no driver, and SDL treats it so.
+    if ((driver == "offscreen" || driver == "dummy") && (!asked || !*asked)) {
         throw std::runtime_error("there is no display to open a window on");
     }
 }

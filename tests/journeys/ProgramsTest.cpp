@@ -37,6 +37,14 @@ TEST_F(ProgramsTest, WhatKeepsTheGameFromStartingIsOneClearLine) {
         EXPECT_THAT(log, ::testing::HasSubstr(mention));
         EXPECT_EQ(std::ranges::count(log, '\n'), 1) << log;
     }
+    for (const char* port : {"abc", "99999"}) {
+        std::filesystem::remove(folder / "log");
+        EXPECT_EQ(ChildProcess("pelltuppo-server", {"--port", port}, folder / "log").Finish(), 1) << port;
+        const std::string log = ReadFile(folder / "log").value();
+        EXPECT_THAT(log, ::testing::HasSubstr("--port"));
+        EXPECT_EQ(std::ranges::count(log, '\n'), 1) << log;
+    }
+    std::filesystem::remove(folder / "log");
     setenv("SDL_VIDEODRIVER", "", 1);
     EXPECT_EQ(ChildProcess("pelltuppo", {"--data-dir", folder / "data"}, folder / "log").Finish(), 1);
     EXPECT_THAT(ReadFile(folder / "log").value(), ::testing::HasSubstr("no display"));

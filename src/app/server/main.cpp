@@ -48,14 +48,16 @@ int main(int argc, char** argv) {
         ->capture_default_str();
     program.add_option("--scenario", scenario, "default, showcase, single-offer, plain or a file")
         ->capture_default_str();
-    CLI11_PARSE(program, argc, argv);
-
     try {
+        program.parse(argc, argv);
         ServeUntilSignalled(
             {.dataDir = dataDir, .scenario = tuppo::standins::LoadScenario(scenario), .port = port});
         return 0;
+    } catch (const CLI::Success& request) {
+        return program.exit(request);
     } catch (const std::exception& error) {
-        fmt::print(stderr, "{}\n", error.what());
+        // One line, as the game says it, so that a script that starts both can show either.
+        fmt::print(stderr, "pelltuppo-server: {}\n", error.what());
         return 1;
     }
 }

@@ -52,9 +52,11 @@ bool LayerData::HaveCard(int x, int y) const {
 
 std::vector<CardData*> LayerData::Cards() const {
     std::vector<FiledCard> filed;
+    filed.reserve(cardsDic.size());
     for (const auto& [key, each] : cardsDic) filed.push_back(each);
     std::ranges::sort(filed, {}, &FiledCard::order);
     std::vector<CardData*> cards;
+    cards.reserve(filed.size());
     for (const FiledCard& each : filed) cards.push_back(each.card);
     return cards;
 }

@@ -39,6 +39,7 @@ const std::map<int, std::string_view> SkinController::SkinControl = {
 
 std::vector<SkinData> SkinController::SkinList() {
     std::vector<SkinData> skins;
+    skins.reserve(SKIN_COUNT);
     for (int id = 0; id < SKIN_COUNT; ++id) skins.push_back({id, PathOf(id)});
     return skins;
 }

@@ -108,6 +108,24 @@ TEST_F(RobotMatchTest, AFullBarCostsTenPointsAndPlayGoesOnToALoss) {
     EXPECT_EQ(Prefs::GetString("PvpInviteTodaySplinter"), "20250312-0");
 }
 
+TEST_F(RobotMatchTest, EveryToolIsOwnedFromTheStartAndRunsAtTheFirstTap) {
+    StartMatch();
+    for (const std::string button : {"undoBtn", "pushBtn", "refreshBtn"})
+        EXPECT_EQ(TextOf(button + "/badge/Text"), "1") << button;
+    player.Take(1);
+    Wait(0.5);
+    Tap("undoBtn");
+    Wait(0.5);
+    EXPECT_FALSE(FindVisible("gameItemPanel"));
+    EXPECT_THAT(GameTable::Live()->BarCards(), ::testing::IsEmpty());
+    EXPECT_FALSE(FindPressable("undoBtn"));
+
+    // The match is a chain of one level, which yet counts as the second.
+    ASSERT_TRUE(player.Win());
+    EXPECT_EQ(Events("level_enter").at(0)["level_id"], "1");
+    EXPECT_EQ(Events("level_complete").at(0)["level_id"], "2");
+}
+
 TEST_F(RobotMatchTest, GivingUpLosesAtOnceAndTheNextMatchStartsAfresh) {
     StartMatch();
     Wait(56.5);

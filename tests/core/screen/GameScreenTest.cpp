@@ -7,6 +7,7 @@
 #include "modes/crazy/CrazyThirdManager.h"
 #include "modes/ranking/RankingController.h"
 #include "shell/player/SkinController.h"
+#include "shell/player/UserDataController.h"
 #include "support/game/PlayTest.h"
 
 namespace tuppo {
@@ -248,6 +249,17 @@ TEST_F(GameScreen, AClearedNicknameWaitsAndALongOneIsCut) {
     Tap("OnClickChangeName");
     Wait(0.6);
     EXPECT_EQ(Sent("/addUserData").at(0)["nickname"], "<color=#FF0000>{0}");
+}
+
+TEST_F(GameScreen, AResultWithoutANicknameIsSignedWithTheUnionId) {
+    GoHome();
+    UserDataController::Instance().SetUserNickName("");
+    StartDaily();
+    Controller().GiveUp();
+    Wait(0.5);
+    const Json result = Sent("/addUserData").at(0);
+    EXPECT_EQ(result["nickname"], "");
+    EXPECT_EQ(result["userSign"], UserDataController::Instance().GetUserInfo().unionId);
 }
 
 TEST_F(GameScreen, AnUploadReplyWithoutARankKeepsTheCountrysRank) {

@@ -1,6 +1,7 @@
 #include "app/Session.h"
 
 #include <fmt/format.h>
+#include <malloc.h>
 
 #include "engine/Engine.h"
 #include "engine/base/AppInfo.h"
@@ -84,6 +85,13 @@ void Session::InstallStandIns(const Options& options, const standins::Scenario& 
     JavaBridge::Install<LocalJavaBridge>(scenario.ads);
     Video::Install<FlipBookVideo>();
     ShareSheet::Install<LocalShareSheet>();
+}
+
+void Session::TuneAllocator() {
+    // Left to itself, the allocator learns from the first large picture to keep such blocks when they are
+    // freed, once for each thread that decodes one, and the memory of pictures dropped from the cache stays.
+    constexpr int kLargeBlockBytes = 1 << 20;
+    mallopt(M_MMAP_THRESHOLD, kLargeBlockBytes);
 }
 
 void Session::Start() {

@@ -20,6 +20,10 @@ public:
     /// Quits the game in good order.
     ~Session();
 
+    /// Gives large blocks, such as decoded pictures, back to the system when they are freed. Every program
+    /// that runs the game calls it first, before any picture is decoded.
+    static void TuneAllocator();
+
     static constexpr const char* kFirstScene = "LoadingScene";
     /// Opens the first scene. The canvas must have its size.
     static void Start();

@@ -1,5 +1,3 @@
-#include <malloc.h>
-
 #include "app/Session.h"
 #include "engine/Engine.h"
 #include "engine/scene/Canvas.h"
@@ -10,9 +8,7 @@ namespace tuppo {
 namespace {
 
 void Play(const Options& options) {
-    // Left to itself, the allocator learns from the first large picture to keep such blocks when they are
-    // freed, once for each thread that decodes one.
-    mallopt(M_MMAP_THRESHOLD, 1 << 20);
+    Session::TuneAllocator();
     // Its pictures are decoded while the stand-ins start and the window opens.
     const SceneLoad firstScene(Session::kFirstScene);
     const Session session(options, standins::LoadScenario(options.scenario));

@@ -16,6 +16,7 @@ int main(int argc, char** argv) {
         parser.add_option("--now", now, "Where the virtual clock starts")->type_name("UNIX_SECONDS");
     };
     const auto drive = [&](const Options& options) {
+        Session::TuneAllocator();
         Log::SetVerbose(true);
         Clock::UseVirtual(now ? *now * 1000 : Clock::NowMillis());
         if (seed) Random::SeedAll(*seed);

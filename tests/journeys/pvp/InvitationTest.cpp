@@ -122,6 +122,30 @@ TEST_F(InvitationTest, AFailedWaitCanBeSentAgainOrLeft) {
     EXPECT_EQ(TextOf("ticketCountTxt"), "3");
 }
 
+TEST_F(InvitationTest, ARoomThatIsNeitherWaitingNorInGameEndsTheWait) {
+    InviteAndWait();
+    Tap("OnClickConfirm");
+    Wait(0.5);
+    // Settlement, End and Invalid.
+    for (const int status : {3, 4, 5}) {
+        SCOPED_TRACE(status);
+        Answer("/heart/room", Room(1));
+        Tap("StartFriendPk");
+        TypeId("friend");
+        Tap("StartFirendMatch");
+        Wait(0.5);
+        Answer("/heart/room", Room(status));
+        Wait(1.1);
+        EXPECT_TRUE(ShowsTerm("Pvp/InviteMatchFail"));
+        const std::size_t polls = Sent("/heart/room").size();
+        Wait(3);
+        EXPECT_EQ(Sent("/heart/room").size(), polls);
+        Tap("OnClickReturn");
+        Wait(0.5);
+        EXPECT_TRUE(IsBackAtTheMatchScreen());
+    }
+}
+
 TEST_F(InvitationTest, LateRepliesToTheWaitStartOneGame) {
     InviteAndWait();
     Answer("/heart/room", Room(2));

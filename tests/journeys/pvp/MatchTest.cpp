@@ -1,28 +1,11 @@
 #include "journeys/pvp/MatchTest.h"
 
 #include <algorithm>
-#include <thread>
 
-#include "engine/net/Http.h"
 #include "engine/ui/Image.h"
 #include "services/net/NetRequest.h"
 
 namespace tuppo {
-namespace {
-
-/// The real time that a reply gets to arrive.
-constexpr std::chrono::milliseconds kReplyPatience{5000};
-
-/// Requests and replies travel in real time; the virtual clock stands still meanwhile.
-void AwaitNetwork(const std::function<bool()>& arrived) {
-    for (const auto deadline = std::chrono::steady_clock::now() + kReplyPatience; !arrived();
-         Http::Dispatch()) {
-        if (std::chrono::steady_clock::now() > deadline) throw std::runtime_error("no reply came");
-        std::this_thread::sleep_for(std::chrono::milliseconds(1));
-    }
-}
-
-}  // namespace
 
 MatchTest::~MatchTest() {
     if (session && session->Server()) Server().SetInterceptor({});

@@ -1,5 +1,8 @@
 #include "support/game/GameTest.h"
 
+#include <thread>
+
+#include "engine/net/Http.h"
 #include "shell/home/Home.h"
 #include "standins/device/EventFile.h"
 
@@ -8,6 +11,15 @@ namespace tuppo {
 GameTest::GameTest() : options{.dataDir = folder, .language = Language()} {
     // The advertising id is always written to the error log.
     AllowError("GetAdvertiserId id:");
+}
+
+void GameTest::AwaitNetwork(const std::function<bool()>& arrived) {
+    constexpr std::chrono::milliseconds kReplyPatience{5000};
+    for (const auto deadline = std::chrono::steady_clock::now() + kReplyPatience; !arrived();
+         Http::Dispatch()) {
+        if (std::chrono::steady_clock::now() > deadline) throw std::runtime_error("no reply came");
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
 }
 
 void GameTest::StartSession() {

@@ -23,6 +23,9 @@ protected:
     void GoHome(Dialogs dialogs = Dialogs::Dismiss);
 
     standins::StandInServer& Server() const { return *session->Server(); }
+    /// Requests and replies travel in real time while the virtual clock stands still: hands out the replies
+    /// that have come until `arrived` holds. Throws after a few seconds of real time.
+    static void AwaitNetwork(const std::function<bool()>& arrived);
 
     /// The names of the analytics events sent so far, in order.
     static std::vector<std::string> EventNames();

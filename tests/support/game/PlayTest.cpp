@@ -1,12 +1,9 @@
 #include "support/game/PlayTest.h"
 
-#include <thread>
-
 #include "engine/net/Http.h"
 
 namespace tuppo {
 
-using namespace std::chrono_literals;
 using standins::ServerReply;
 using standins::ServerRequest;
 
@@ -92,24 +89,14 @@ void PlayTest::HoldReplies(const std::string& pathEnd) {
 
 void PlayTest::ReleaseReplies() {
     // The held request may still be on its way to the server, and its reply must have come before the test
-    // looks. Replies travel in real time while the virtual clock stands still.
-    constexpr auto kPatience = 5s;
+    // looks.
     constexpr int kFramesAfter = 30;
-    const auto deadline = std::chrono::steady_clock::now() + kPatience;
-    while (Server().HeldReplyCount() == 0) {
-        if (std::chrono::steady_clock::now() > deadline) throw std::runtime_error("no reply was held");
-        std::this_thread::sleep_for(1ms);
-    }
+    AwaitNetwork([this] { return Server().HeldReplyCount() > 0; });
     screen.heldBack = {};
     Server().SetInterceptor({});
     Server().ReleaseHeldReplies();
-    const auto arrival = std::chrono::steady_clock::now() + kPatience;
-    for (int frame = 0; frame < kFramesAfter || Http::PendingCount() > 0; ++frame) {
-        if (std::chrono::steady_clock::now() > arrival)
-            throw std::runtime_error("a released reply did not come");
-        std::this_thread::sleep_for(1ms);
-        screen.Frame();
-    }
+    AwaitNetwork([] { return Http::PendingCount() == 0; });
+    for (int frame = 0; frame < kFramesAfter; ++frame) screen.Frame();
 }
 
 }  // namespace tuppo

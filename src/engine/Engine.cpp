@@ -37,7 +37,7 @@ void Engine::SetTargetFrameRate(int framesPerSecond) {
 
 void Engine::Run(Window& window) {
     GlDevice device;
-    Renderer renderer(device);
+    Renderer renderer(device, Renderer::kSmoothFrames);
     for (bool isFirstFrame = true;; isFirstFrame = false) {
         BeginFrame();
         if (!window.HandleEvents()) return;

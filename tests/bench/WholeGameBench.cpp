@@ -9,6 +9,7 @@
 #include "core/GameController.h"
 #include "core/table/GameTable.h"
 #include "engine/Engine.h"
+#include "engine/net/Http.h"
 #include "engine/render/Renderer.h"
 #include "engine/store/Prefs.h"
 #include "shell/popups/PopUpManager.h"
@@ -39,6 +40,17 @@ public:
         return {own, own + Milliseconds(glFinish)};
     }
 
+    /// Paints at least `frames` frames, and on until every reply and every picture has come. Returns the
+    /// slowest.
+    Vec2 PaintedUntilStanding(int frames = 1) {
+        Vec2 slowest{};
+        for (int i = 0; i < frames || Http::PendingCount() > 0 || renderer.HasPicturesLoading(); ++i) {
+            slowest = glm::max(slowest, PaintedFrame());
+            if (i >= frames) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
+        return slowest;
+    }
+
     /// Taps the first of these that can be pressed. False when none can.
     bool TapAny(std::initializer_list<std::string_view> names) {
         for (const std::string_view name : names) {
@@ -67,11 +79,12 @@ private:
         session.emplace(Options{.dataDir = folder, .language = "en"}, scenario);
         Session::Start();
         rig.screen.Wait(4);
-        PaintedFrame();
+        PaintedUntilStanding();
     }
 
     std::optional<Session> session;
-    Renderer renderer{rig.device};
+    /// Draws as the game does.
+    Renderer renderer{rig.device, Renderer::kSmoothFrames};
 };
 
 CardUI* TopFreeCard() {
@@ -123,8 +136,8 @@ void FirstOpenings(benchmark::State& state) {
     for ([[maybe_unused]] auto iteration : state) {
         Vec2 slowest{};
         for (const auto& [name, open] : openings) {
-            Vec2 worst = game.PaintedFrame(open);
-            for (int i = 0; i < kFramesOfAnOpening; ++i) worst = glm::max(worst, game.PaintedFrame());
+            const Vec2 opening = game.PaintedFrame(open);
+            const Vec2 worst = glm::max(opening, game.PaintedUntilStanding(kFramesOfAnOpening));
             state.counters[name] = worst.x;
             slowest = glm::max(slowest, worst);
             popups.CloseAllPopup();

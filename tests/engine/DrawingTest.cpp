@@ -116,6 +116,59 @@ TEST_F(DrawingTest, PicturesOnOneSpotLookTheSameFlattenedAsDrawnOneByOne) {
     }
 }
 
+/// A picture that takes far longer to rasterise than a drawing that waits for nothing.
+Sprite SlowPicture(std::uint32_t color) {
+    Bitmap huge({2500, 2500});
+    std::ranges::fill(huge.pixels, color);
+    return Sprite::FromBitmap(std::move(huge), "huge");
+}
+
+TEST_F(DrawingTest, APictureStillDecodingShowsInALaterDrawingAndTheOneBeforeStaysUntilThen) {
+    struct MeasuringDevice : NullDevice {
+        void Upload(TextureId, Pixels, const Bitmap& bitmap) override { lastUpload = bitmap.size; }
+        Pixels lastUpload{};
+    } measuring;
+    Renderer unhurried(measuring, {std::chrono::microseconds(0), std::chrono::microseconds(0)});
+    Image& image = Build(R"(<image size="400"/>)").Get<Image>();
+    const auto texture = [&] {
+        return image.GetMesh().parts.empty() ? TextureId() : image.GetMesh().parts.front().texture;
+    };
+    const auto drawnTexture = [&] {
+        screen.Frame();
+        unhurried.Draw();
+        return texture();
+    };
+    // The redraw comes by the frame loop's own way, a task posted from the decoding thread.
+    const auto redrawnInPlaceOf = [&](TextureId shown) {
+        for (int waited = 0; waited < 10'000 && texture() == shown; ++waited) {
+            screen.Frame();
+            if (Canvas::IsDirty()) unhurried.Draw();
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
+        return texture();
+    };
+
+    image.SetSprite(SlowPicture(0xFF0000FF));
+    EXPECT_EQ(drawnTexture(), TextureId());
+    const TextureId first = redrawnInPlaceOf(TextureId());
+    EXPECT_NE(first, TextureId());
+    const Pixels firstSize = measuring.lastUpload;
+
+    image.SetSprite(SlowPicture(0xFF00FF00));
+    EXPECT_EQ(drawnTexture(), first);
+    EXPECT_NE(redrawnInPlaceOf(first), first);
+
+    // A new window size starts the pictures afresh: what was drawn from the old ones goes, and one
+    // that was decoding for the old size comes at the new one.
+    image.SetSprite(SlowPicture(0xFFFF0000));
+    EXPECT_NE(drawnTexture(), TextureId());
+    Canvas::Resize(Canvas::WindowSize() * 2);
+    EXPECT_EQ(drawnTexture(), TextureId());
+    EXPECT_NE(redrawnInPlaceOf(TextureId()), TextureId());
+    EXPECT_NEAR(measuring.lastUpload.x, firstSize.x * 2, 4);
+    Canvas::Resize(Canvas::WindowSize() / 2);
+}
+
 TEST_F(DrawingTest, OnlyAPictureOfSaneSizeDecodes) {
     const std::string png = Bitmap({3, 2}).EncodePng();
     EXPECT_EQ(Bitmap::Decode(png)->size, Pixels(3, 2));

@@ -47,7 +47,8 @@ private:
     const Session& session;
     Chance chance;
     NullDevice device;
-    Renderer renderer{device};
+    /// Draws as the game does, so that pictures arrive frames after they are first needed.
+    Renderer renderer{device, Renderer::kSmoothFrames};
     std::map<std::string, double> tastes;
     /// The ids of the cards to take next, last first.
     std::vector<int> plan;

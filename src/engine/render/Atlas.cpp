@@ -10,6 +10,13 @@ constexpr int kMargin = 1;
 
 Atlas::~Atlas() {
     for (const TextureId page : pages) device.DeleteTexture(page);
+    if (spare) device.DeleteTexture(*spare);
+}
+
+bool Atlas::MakeSpare() {
+    if (spare) return false;
+    spare = device.CreateTexture({side, side});
+    return true;
 }
 
 bool Atlas::Suits(Pixels size) const {
@@ -36,7 +43,7 @@ Atlas::Shelf& Atlas::ShelfFor(Pixels size) {
         if (isSnug && shelf.next.x + size.x <= side) return shelf;
     }
     if (pages.empty() || nextShelfTop + height > side) {
-        pages.push_back(device.CreateTexture({side, side}));
+        pages.push_back(spare ? *std::exchange(spare, std::nullopt) : device.CreateTexture({side, side}));
         nextShelfTop = 0;
     }
     shelves.push_back({pages.back(), {0, nextShelfTop}, height});

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <vector>
 
 #include "engine/render/GraphicsDevice.h"
@@ -19,6 +20,10 @@ public:
     bool Suits(Pixels size) const;
     /// Begins a new page when the others are full.
     TextureRegion Add(const Bitmap& bitmap);
+    /// Makes the page that the next Add to begin one will take, unless there is one already. True when it
+    /// made one.
+    bool MakeSpare();
+    /// Of those in use.
     int PageCount() const { return static_cast<int>(pages.size()); }
 
 private:
@@ -33,6 +38,8 @@ private:
     GraphicsDevice& device;
     int side;
     std::vector<TextureId> pages;
+    /// Making a page takes a few milliseconds, which a drawing with time to spare can take on.
+    std::optional<TextureId> spare;
     std::vector<Shelf> shelves;
     int nextShelfTop = 0;
 };

@@ -38,7 +38,14 @@ void Graphic::Rebuild(const Rect& rect, TextureCache& textures) {
     }
     meshBounds = mesh.Bounds();
     builtRect = rect;
-    builtGeneration = textures.Generation();
+    builtGeneration = meshGeneration = textures.Generation();
+}
+
+void Graphic::AwaitPicture(const TextureCache& textures) {
+    if (meshGeneration == textures.Generation()) return;
+    mesh.parts.clear();
+    meshBounds = {};
+    meshGeneration = textures.Generation();
 }
 
 void MeshEffect::OnCreate() {

@@ -25,6 +25,9 @@ public:
     /// For the renderer: the picture that BuildMesh will ask for, so that several can load at once.
     virtual std::optional<PictureRequest> NeededPicture(const Rect& rect) const;
     void Rebuild(const Rect& rect, TextureCache& textures);
+    /// For the renderer: the needed picture is still loading, so the mesh stays stale and shows what it
+    /// showed before, unless the textures that it drew from are gone.
+    void AwaitPicture(const TextureCache& textures);
     const Mesh& GetMesh() const { return mesh; }
     const Rect& MeshBounds() const { return meshBounds; }
     /// Whether the mesh is made for the pixel grid and must be put on it.
@@ -52,6 +55,8 @@ private:
     Rect builtRect;
     /// Of the texture cache; 0 after a change.
     std::uint64_t builtGeneration = 0;
+    /// Of the texture cache when the mesh was made, which its texture regions belong to.
+    std::uint64_t meshGeneration = 0;
 };
 
 /// A component that reworks the mesh of the graphic on its node whenever that is rebuilt.

@@ -22,6 +22,16 @@ bool MayBeSeen(const PlacedNode& placed) {
     return placed.graphic->IsRunning() && placed.transform.Bounds(reach).Overlaps(placed.clip);
 }
 
+/// A drawing this quick leaves time in its frame for making room for pictures ahead, which takes a few
+/// milliseconds more.
+constexpr std::chrono::milliseconds kQuickDrawing{4};
+
+PictureLoader::Clock::time_point After(PictureLoader::Clock::time_point start,
+                                       std::chrono::microseconds duration) {
+    return duration == std::chrono::microseconds::max() ? PictureLoader::Clock::time_point::max()
+                                                        : start + duration;
+}
+
 bool LieAlike(const PlacedNode& a, const PlacedNode& b) {
     return a.transform == b.transform && a.rect == b.rect && a.color == b.color && a.clip == b.clip;
 }
@@ -29,6 +39,7 @@ bool LieAlike(const PlacedNode& a, const PlacedNode& b) {
 }  // namespace
 
 void Renderer::Draw() {
+    const auto begun = PictureLoader::Clock::now();
     Scenes::RebuildLayout();
     textures.BeginDrawing();
     const bool isCovered = SceneWalk::CollectGraphics(graphics);
@@ -41,7 +52,7 @@ void Renderer::Draw() {
     }
     std::erase_if(graphics, std::not_fn(MayBeSeen));
     FlattenStacks();
-    RebuildStaleMeshes();
+    RebuildStaleMeshes(begun);
 
     batchCount = 0;
     for (const PlacedNode& placed : graphics) Add(placed, placed.node != cover);
@@ -49,6 +60,7 @@ void Renderer::Draw() {
     for (const Batch& batch : used) textures.MarkUsed(batch.texture);
     device.Draw(backdrop, used);
     Canvas::EndDrawing();
+    if (!textures.IsLoading() && PictureLoader::Clock::now() - begun < kQuickDrawing) textures.MakeRoom();
 }
 
 // A card is a body, a face and a mask on one spot. Drawn as one picture it fills a third of the pixels.
@@ -69,17 +81,22 @@ void Renderer::FlattenStacks() {
     graphics.erase(kept, graphics.end());
 }
 
-void Renderer::RebuildStaleMeshes() {
-    std::vector<const PlacedNode*> stale;
+void Renderer::RebuildStaleMeshes(PictureLoader::Clock::time_point begun) {
+    std::vector<std::pair<const PlacedNode*, std::optional<PictureRequest>>> stale;
     std::vector<PictureRequest> pictures;
     for (const PlacedNode& placed : graphics) {
         if (!placed.graphic->IsStale(placed.rect, textures)) continue;
-        stale.push_back(&placed);
-        if (auto picture = placed.graphic->NeededPicture(placed.rect))
-            pictures.push_back(std::move(*picture));
+        stale.emplace_back(&placed, placed.graphic->NeededPicture(placed.rect));
+        if (stale.back().second) pictures.push_back(*stale.back().second);
     }
-    textures.Prepare(pictures);
-    for (const PlacedNode* placed : stale) placed->graphic->Rebuild(placed->rect, textures);
+    textures.Prepare(pictures, After(begun, pictureTimes.waiting), After(begun, pictureTimes.uploading));
+    for (const auto& [placed, picture] : stale) {
+        if (picture && !textures.Has(*picture)) {
+            placed->graphic->AwaitPicture(textures);
+        } else {
+            placed->graphic->Rebuild(placed->rect, textures);
+        }
+    }
 }
 
 void Renderer::Add(const PlacedNode& placed, bool blends) {

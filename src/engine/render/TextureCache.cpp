@@ -1,11 +1,10 @@
 #include "engine/render/TextureCache.h"
 
 #include <algorithm>
-#include <atomic>
 #include <cmath>
 #include <ranges>
-#include <thread>
 
+#include "engine/base/MainThread.h"
 #include "engine/scene/Canvas.h"
 
 namespace tuppo {
@@ -18,7 +17,6 @@ constexpr float kBulkyPageSide = 1150;
 /// Far more than one screen needs. Beyond it the cache starts afresh.
 constexpr int kMaxPages = 7;
 constexpr std::size_t kMaxUnusedBytes = 8 << 20;
-constexpr unsigned kMaxDecoders = 8;
 
 std::uint64_t lastGeneration = 0;
 
@@ -26,13 +24,14 @@ int PageSide(float units) {
     return std::clamp(static_cast<int>(units * Canvas::PixelsPerUnit()), 256, 2048);
 }
 
-Bitmap Rasterise(const Sprite& sprite, int level) {
-    return sprite.Rasterise(glm::ceil(sprite.Size() * std::ldexp(Canvas::PixelsPerUnit(), level) - 0.01F));
+/// The drawing that left pictures loading is to be done again. Any thread.
+void Redraw() {
+    MainThread::Post(Lifetime::Forever(), [] { Canvas::MarkDirty(); });
 }
 
 }  // namespace
 
-TextureCache::TextureCache(GraphicsDevice& device) : device(device) {}
+TextureCache::TextureCache(GraphicsDevice& device) : device(device), loader(Redraw) {}
 
 TextureCache::~TextureCache() {
     Clear();
@@ -46,30 +45,33 @@ TextureCache::PictureKey TextureCache::KeyOf(const PictureRequest& request) {
     return {request.sprite, static_cast<int>(std::min(level, 2.F))};
 }
 
-void TextureCache::Prepare(const std::vector<PictureRequest>& requests) {
-    std::vector<PictureKey> missing;
+Pixels TextureCache::PixelSize(const PictureKey& key) {
+    return glm::ceil(key.first.Size() * std::ldexp(Canvas::PixelsPerUnit(), key.second) - 0.01F);
+}
+
+void TextureCache::Prepare(const std::vector<PictureRequest>& requests, Deadline waitUntil,
+                           Deadline uploadUntil) {
     for (const PictureRequest& request : requests) {
         const PictureKey key = KeyOf(request);
-        if (!pictures.contains(key) && std::ranges::count(missing, key) == 0) missing.push_back(key);
+        if (!pictures.contains(key)) loader.Load(key, PixelSize(key));
     }
-    std::vector<Bitmap> bitmaps(missing.size());
-    std::atomic<std::size_t> next = 0;
-    const auto decode = [&] {
-        for (std::size_t i = next++; i < missing.size(); i = next++)
-            bitmaps[i] = Rasterise(missing[i].first, missing[i].second);
-    };
-    {
-        std::vector<std::jthread> decoders;
-        while (decoders.size() + 1 < std::min<std::size_t>(missing.size(), kMaxDecoders))
-            decoders.emplace_back(decode);
-        decode();
+    loader.WaitUntil(waitUntil);
+    loader.NotifyWhileBusy();
+    for (bool isFirst = true; isFirst || PictureLoader::Clock::now() < uploadUntil; isFirst = false) {
+        std::optional<PictureLoader::Loaded> loaded = loader.Take();
+        if (!loaded) break;
+        pictures[loaded->key] = Store(loaded->bitmap);
     }
-    for (std::size_t i = 0; i < missing.size(); ++i) pictures[missing[i]] = Store(bitmaps[i]);
+    if (loader.HasLoaded()) Redraw();
+}
+
+bool TextureCache::Has(const PictureRequest& request) const {
+    return pictures.contains(KeyOf(request));
 }
 
 TextureRegion TextureCache::Picture(const PictureRequest& request) {
     const PictureKey key = KeyOf(request);
-    if (!pictures.contains(key)) Prepare({request});
+    while (!pictures.contains(key)) Prepare({request});
     return pictures.at(key);
 }
 
@@ -120,6 +122,11 @@ void TextureCache::MarkUsed(TextureId texture) {
         own->second.lastDrawing = Canvas::Drawing();
 }
 
+void TextureCache::MakeRoom() {
+    if (fine && fine->MakeSpare()) return;
+    if (bulky) bulky->MakeSpare();
+}
+
 void TextureCache::DropUnusedPictures() {
     std::multimap<std::uint64_t, TextureId, std::greater<>> newestFirst;
     for (const auto& [texture, own] : ownTextures) {
@@ -142,6 +149,7 @@ void TextureCache::Clear() {
     pictures.clear();
     glyphs.clear();
     white.reset();
+    loader.Forget();
     generation = ++lastGeneration;
 }
 

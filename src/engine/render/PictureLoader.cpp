@@ -1,0 +1,116 @@
+#include "engine/render/PictureLoader.h"
+
+#include <algorithm>
+
+#include "engine/base/Log.h"
+
+namespace tuppo {
+namespace {
+/// Leaves cores to the frame loop, the sound and the network, however many the machine has.
+constexpr unsigned kMaxThreads = 8;
+}  // namespace
+
+PictureLoader::~PictureLoader() {
+    {
+        const std::scoped_lock lock(mutex);
+        stopping = true;
+        queued.clear();
+    }
+    wanted.notify_all();
+    threads.clear();
+}
+
+void PictureLoader::Load(const Key& key, Pixels size) {
+    {
+        const std::scoped_lock lock(mutex);
+        if (!known.insert(key).second) return;
+        queued.push_back({key, size});
+        const unsigned most = std::clamp(std::thread::hardware_concurrency(), 1U, kMaxThreads);
+        if (threads.size() < most && threads.size() < queued.size() + running)
+            threads.emplace_back([this] { Run(); });
+    }
+    wanted.notify_one();
+}
+
+bool PictureLoader::Has(const Key& key) const {
+    const std::scoped_lock lock(mutex);
+    return known.contains(key);
+}
+
+bool PictureLoader::HasLoaded() const {
+    const std::scoped_lock lock(mutex);
+    return !loaded.empty();
+}
+
+bool PictureLoader::IsBusy() const {
+    const std::scoped_lock lock(mutex);
+    return !known.empty();
+}
+
+bool PictureLoader::WaitUntil(Clock::time_point deadline) {
+    std::unique_lock lock(mutex);
+    const auto isIdle = [this] { return queued.empty() && running == 0; };
+    // The far end of the clock overflows in the wait's own arithmetic, and would not wait at all.
+    if (deadline == Clock::time_point::max()) {
+        progressed.wait(lock, isIdle);
+        return true;
+    }
+    return progressed.wait_until(lock, deadline, isIdle);
+}
+
+void PictureLoader::NotifyWhileBusy() {
+    const std::scoped_lock lock(mutex);
+    notifies = !queued.empty() || running > 0;
+}
+
+std::optional<PictureLoader::Loaded> PictureLoader::Take() {
+    const std::scoped_lock lock(mutex);
+    if (loaded.empty()) return std::nullopt;
+    Loaded first = std::move(loaded.front());
+    loaded.pop_front();
+    known.erase(first.key);
+    return first;
+}
+
+void PictureLoader::Forget() {
+    const std::scoped_lock lock(mutex);
+    queued.clear();
+    loaded.clear();
+    known.clear();
+    ++era;
+}
+
+void PictureLoader::Run() {
+    std::unique_lock lock(mutex);
+    while (true) {
+        wanted.wait(lock, [this] { return stopping || !queued.empty(); });
+        if (stopping) return;
+        const Job job = std::move(queued.front());
+        queued.pop_front();
+        const std::uint64_t begunIn = era;
+        ++running;
+        lock.unlock();
+        Bitmap bitmap;
+        try {
+            bitmap = job.key.first.Rasterise(job.size);
+        } catch (const std::exception& error) {
+            // A bitmap too large for memory: the picture shows as nothing rather than ending the game.
+            Log::Error("The picture {} cannot be rasterised: {}", job.key.first.Name(), error.what());
+            bitmap = Bitmap({1, 1});
+        }
+        lock.lock();
+        --running;
+        const bool isWanted = begunIn == era;
+        if (isWanted) loaded.push_back({job.key, std::move(bitmap)});
+        const bool notifiesNow = notifies && isWanted;
+        if (queued.empty() && running == 0) notifies = false;
+        progressed.notify_all();
+        if (notifiesNow) {
+            lock.unlock();
+            onLoaded();
+            lock.lock();
+        }
+    }
+}
+
+}  // namespace tuppo

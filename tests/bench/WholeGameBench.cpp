@@ -133,6 +133,8 @@ void FirstOpenings(benchmark::State& state) {
         {"matchWon", [&] { popups.ShowPvpSuccessPanel(30, 10, 1, 2, false); }},
         {"matchSkin", [&] { popups.ShowPvpGetSkinPanel(26); }},
     };
+    // Home as the benchmarks before have left it, which this renderer has not drawn yet.
+    game.PaintedUntilStanding();
     for ([[maybe_unused]] auto iteration : state) {
         Vec2 slowest{};
         for (const auto& [name, open] : openings) {

@@ -42,10 +42,7 @@ void Engine::Run(Window& window) {
         BeginFrame();
         if (!window.HandleEvents()) return;
         FinishFrame();
-        if (Canvas::IsDirty()) {
-            renderer.Draw();
-            window.Present();
-        }
+        if (Canvas::IsDirty() && renderer.Draw()) window.Present();
         // Looking for a sound device can take a while, and the player should see something meanwhile.
         if (isFirstFrame && !Audio::Open()) Log::Warning("There is no sound device; the game runs silent.");
 

@@ -148,25 +148,95 @@ TEST_F(DrawingTest, APictureStillDecodingShowsInALaterDrawingAndTheOneBeforeStay
         return texture();
     };
 
+    // The first drawing starts with no pictures at all, so it waits for every one.
+    const TextureId plain = drawnTexture();
     image.SetSprite(SlowPicture(0xFF0000FF));
-    EXPECT_EQ(drawnTexture(), TextureId());
-    const TextureId first = redrawnInPlaceOf(TextureId());
-    EXPECT_NE(first, TextureId());
+    EXPECT_EQ(drawnTexture(), plain);
+    const TextureId first = redrawnInPlaceOf(plain);
+    EXPECT_NE(first, plain);
     const Pixels firstSize = measuring.lastUpload;
 
     image.SetSprite(SlowPicture(0xFF00FF00));
     EXPECT_EQ(drawnTexture(), first);
     EXPECT_NE(redrawnInPlaceOf(first), first);
 
-    // A new window size starts the pictures afresh: what was drawn from the old ones goes, and one
-    // that was decoding for the old size comes at the new one.
+    // A new window size starts the pictures afresh: the drawing after it waits for all of them, and a
+    // picture that was decoding for the old size comes at the new one.
     image.SetSprite(SlowPicture(0xFFFF0000));
     EXPECT_NE(drawnTexture(), TextureId());
     Canvas::Resize(Canvas::WindowSize() * 2);
-    EXPECT_EQ(drawnTexture(), TextureId());
-    EXPECT_NE(redrawnInPlaceOf(TextureId()), TextureId());
+    EXPECT_NE(drawnTexture(), TextureId());
     EXPECT_NEAR(measuring.lastUpload.x, firstSize.x * 2, 4);
     Canvas::Resize(Canvas::WindowSize() / 2);
+}
+
+/// Keeps what the last painting drew.
+struct RecordingDevice : NullDevice {
+    void Draw(Color, std::span<const Batch> batches) override {
+        ++paintings;
+        vertices.clear();
+        for (const Batch& batch : batches)
+            vertices.insert(vertices.end(), batch.vertices.begin(), batch.vertices.end());
+    }
+    int paintings = 0;
+    std::vector<DrawVertex> vertices;
+};
+
+/// Runs frames, drawing whenever the canvas is dirty, until a few in a row have nothing to draw.
+void DrawUntilStanding(Renderer& renderer, Screen& screen) {
+    for (int idle = 0, waited = 0; idle < 3 && waited < 10'000; ++waited) {
+        screen.Frame();
+        const bool draws = Canvas::IsDirty() || renderer.HasPicturesLoading();
+        if (Canvas::IsDirty()) renderer.Draw();
+        idle = draws ? 0 : idle + 1;
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+}
+
+TEST_F(DrawingTest, ACoverStillDecodingLeavesTheLastFrameOnScreen) {
+    RecordingDevice recording;
+    Renderer unhurried(recording, {std::chrono::microseconds(0), std::chrono::microseconds(0)});
+    Build(R"(<image anchor="fill" sprite="Textures/CardIcon/card1"/>)");
+    DrawUntilStanding(unhurried, screen);
+    const int paintings = recording.paintings;
+    ASSERT_FALSE(recording.vertices.empty());
+
+    Build(R"(<image name="cover" anchor="fill" opaque="true"/>)")
+        .Get<Image>()
+        .SetSprite(SlowPicture(0xFF0000FF));
+    screen.Frame();
+    EXPECT_FALSE(unhurried.Draw());
+    EXPECT_EQ(recording.paintings, paintings);
+    EXPECT_TRUE(Canvas::IsDirty());
+
+    DrawUntilStanding(unhurried, screen);
+    EXPECT_GT(recording.paintings, paintings);
+    EXPECT_EQ(recording.vertices.size(), 6U);
+}
+
+TEST_F(DrawingTest, PiecesOfAStackAreDrawnOneByOneUntilTheirPictureHasCome) {
+    RecordingDevice recording;
+    Renderer unhurried(recording, {std::chrono::microseconds(0), std::chrono::microseconds(0)});
+    Node& card = Build(R"(
+      <image name="body" sprite="Textures/CardIcon/card_body" size="90 99">
+        <image name="face" sprite="Textures/CardIcon/card5" anchor="fill" pos="0.001 0"/>
+      </image>)");
+    DrawUntilStanding(unhurried, screen);
+    ASSERT_EQ(recording.vertices.size(), 12U);
+    const Vec2 bodyCorner = recording.vertices.front().uv;
+
+    // Either the pieces or their stack, and never the body alone.
+    card.Part("face").SetPosition({0, 0});
+    screen.Frame();
+    unhurried.Draw();
+    if (recording.vertices.size() == 6)
+        EXPECT_NE(recording.vertices.front().uv, bodyCorner);
+    else
+        EXPECT_EQ(recording.vertices.size(), 12U);
+
+    DrawUntilStanding(unhurried, screen);
+    ASSERT_EQ(recording.vertices.size(), 6U);
+    EXPECT_NE(recording.vertices.front().uv, bodyCorner);
 }
 
 TEST_F(DrawingTest, OnlyAPictureOfSaneSizeDecodes) {

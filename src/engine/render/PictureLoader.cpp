@@ -23,11 +23,14 @@ PictureLoader::~PictureLoader() {
 void PictureLoader::Load(const Key& key, Pixels size) {
     {
         const std::scoped_lock lock(mutex);
-        if (!known.insert(key).second) return;
-        queued.push_back({key, size});
+        if (known.contains(key)) return;
         const unsigned most = std::clamp(std::thread::hardware_concurrency(), 1U, kMaxThreads);
-        if (threads.size() < most && threads.size() < queued.size() + running)
+        // The thread first: if it cannot be had, nothing is left half recorded.
+        if (threads.size() < most && threads.size() < queued.size() + running + 1)
             threads.emplace_back([this] { Run(); });
+        queued.push_back({key, size});
+        known.insert(key);
+        pending.insert(key);
     }
     wanted.notify_one();
 }
@@ -47,15 +50,17 @@ bool PictureLoader::IsBusy() const {
     return !known.empty();
 }
 
-bool PictureLoader::WaitUntil(Clock::time_point deadline) {
+bool PictureLoader::WaitFor(const std::vector<Key>& keys, Clock::time_point deadline) {
     std::unique_lock lock(mutex);
-    const auto isIdle = [this] { return queued.empty() && running == 0; };
+    const auto isDone = [&] {
+        return std::ranges::none_of(keys, [&](const Key& key) { return pending.contains(key); });
+    };
     // The far end of the clock overflows in the wait's own arithmetic, and would not wait at all.
     if (deadline == Clock::time_point::max()) {
-        progressed.wait(lock, isIdle);
+        progressed.wait(lock, isDone);
         return true;
     }
-    return progressed.wait_until(lock, deadline, isIdle);
+    return progressed.wait_until(lock, deadline, isDone);
 }
 
 void PictureLoader::NotifyWhileBusy() {
@@ -77,6 +82,7 @@ void PictureLoader::Forget() {
     queued.clear();
     loaded.clear();
     known.clear();
+    pending.clear();
     ++era;
 }
 
@@ -101,7 +107,10 @@ void PictureLoader::Run() {
         lock.lock();
         --running;
         const bool isWanted = begunIn == era;
-        if (isWanted) loaded.push_back({job.key, std::move(bitmap)});
+        if (isWanted) {
+            loaded.push_back({job.key, std::move(bitmap)});
+            pending.erase(job.key);
+        }
         const bool notifiesNow = notifies && isWanted;
         if (queued.empty() && running == 0) notifies = false;
         progressed.notify_all();

@@ -42,8 +42,8 @@ public:
     bool HasLoaded() const;
     /// Some are loading, or loaded and not yet taken.
     bool IsBusy() const;
-    /// Waits until every picture is loaded or the deadline has passed. True when none is left loading.
-    bool WaitUntil(Clock::time_point deadline);
+    /// Waits until these pictures are loaded or the deadline has passed. True when none is left loading.
+    bool WaitFor(const std::vector<Key>& keys, Clock::time_point deadline);
     /// From now until nothing is left loading, `onLoaded` runs whenever a picture is done.
     void NotifyWhileBusy();
     /// The picture that was done first among those not yet taken.
@@ -65,7 +65,10 @@ private:
     std::condition_variable progressed;
     std::deque<Job> queued;
     std::deque<Loaded> loaded;
+    /// Loading, or loaded and not yet taken.
     std::set<Key> known;
+    /// Queued or being rasterised, since the last Forget.
+    std::set<Key> pending;
     std::size_t running = 0;
     /// Counts the calls of Forget, so that a picture begun before one is not taken in.
     std::uint64_t era = 0;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/base/MainThread.h"
 #include "engine/render/Graphic.h"
 #include "engine/scene/Scenes.h"
 
@@ -38,10 +39,11 @@ bool LieAlike(const PlacedNode& a, const PlacedNode& b) {
 
 }  // namespace
 
-void Renderer::Draw() {
+bool Renderer::Draw() {
     const auto begun = PictureLoader::Clock::now();
     Scenes::RebuildLayout();
-    textures.BeginDrawing();
+    // After a fresh start every picture is missing, and there is nothing that a graphic could show meanwhile.
+    const PictureTimes times = textures.BeginDrawing() ? kWholeDrawings : pictureTimes;
     const bool isCovered = SceneWalk::CollectGraphics(graphics);
     const Node* cover = isCovered ? graphics.front().node : nullptr;
     // Filling pixels is what a frame costs in software, and clearing them is nearly free.
@@ -51,45 +53,68 @@ void Renderer::Draw() {
         graphics.erase(graphics.begin());
     }
     std::erase_if(graphics, std::not_fn(MayBeSeen));
-    FlattenStacks();
-    RebuildStaleMeshes(begun);
+    std::vector<PictureRequest> stacks;
+    FlattenStacks(stacks);
+    RebuildStaleMeshes({After(begun, times.waiting), After(begun, times.uploading)}, stacks);
+    // Those that came meanwhile are drawn as one from the next drawing on.
+    if (std::ranges::any_of(stacks, [this](const PictureRequest& stack) { return textures.Has(stack); }))
+        MainThread::Post(Lifetime::Forever(), [] { Canvas::MarkDirty(); });
 
     batchCount = 0;
     for (const PlacedNode& placed : graphics) Add(placed, placed.node != cover);
     const std::span used(batches.data(), batchCount);
     for (const Batch& batch : used) textures.MarkUsed(batch.texture);
+    // What lies behind a cover was left out, so a cover still waiting for its picture would leave the
+    // screen black: the last frame stays until the picture has come.
+    const bool isCoverMissing = !graphics.empty() && graphics.front().node == cover &&
+                                graphics.front().graphic->IsStale(graphics.front().rect, textures);
+    if (isCoverMissing) return false;
     device.Draw(backdrop, used);
     Canvas::EndDrawing();
     if (!textures.IsLoading() && PictureLoader::Clock::now() - begun < kQuickDrawing) textures.MakeRoom();
+    return true;
 }
 
-// A card is a body, a face and a mask on one spot. Drawn as one picture it fills a third of the pixels.
-void Renderer::FlattenStacks() {
+// A card is a body, a face and a mask on one spot. Drawn as one picture it fills a third of the pixels;
+// until that picture is on the device, the pieces are drawn one by one.
+void Renderer::FlattenStacks(std::vector<PictureRequest>& missing) {
     auto kept = graphics.begin();
     for (auto next = graphics.begin(); next != graphics.end();) {
         const PlacedNode& base = *kept++ = *next++;
         Sprite stack;
-        for (const Sprite* lower = base.graphic->WholePicture(); lower && next != graphics.end(); ++next) {
-            const Sprite* upper = LieAlike(base, *next) ? next->graphic->WholePicture() : nullptr;
+        auto end = next;
+        for (const Sprite* lower = base.graphic->WholePicture(); lower && end != graphics.end(); ++end) {
+            const Sprite* upper = LieAlike(base, *end) ? end->graphic->WholePicture() : nullptr;
             Sprite higher = upper ? lower->Under(*upper) : Sprite();
             if (!higher) break;
             stack = std::move(higher);
             lower = &stack;
         }
+        std::optional<PictureRequest> picture = stack ? base.graphic->NeededPicture(base.rect) : std::nullopt;
+        if (picture) picture->sprite = stack;
+        if (picture && !textures.Has(*picture)) {
+            missing.push_back(std::move(*picture));
+            stack = {};
+            for (; next != end; ++next) {
+                next->graphic->ShowInstead(stack);
+                *kept++ = *next;
+            }
+        }
+        next = end;
         base.graphic->ShowInstead(stack);
     }
     graphics.erase(kept, graphics.end());
 }
 
-void Renderer::RebuildStaleMeshes(PictureLoader::Clock::time_point begun) {
+void Renderer::RebuildStaleMeshes(std::pair<Deadline, Deadline> deadlines,
+                                  std::vector<PictureRequest> pictures) {
     std::vector<std::pair<const PlacedNode*, std::optional<PictureRequest>>> stale;
-    std::vector<PictureRequest> pictures;
     for (const PlacedNode& placed : graphics) {
         if (!placed.graphic->IsStale(placed.rect, textures)) continue;
         stale.emplace_back(&placed, placed.graphic->NeededPicture(placed.rect));
         if (stale.back().second) pictures.push_back(*stale.back().second);
     }
-    textures.Prepare(pictures, After(begun, pictureTimes.waiting), After(begun, pictureTimes.uploading));
+    textures.Prepare(pictures, deadlines.first, deadlines.second);
     for (const auto& [placed, picture] : stale) {
         if (picture && !textures.Has(*picture)) {
             placed->graphic->AwaitPicture(textures);

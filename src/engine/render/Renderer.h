@@ -31,15 +31,21 @@ public:
     explicit Renderer(GraphicsDevice& device, PictureTimes pictureTimes = kWholeDrawings)
         : device(device), textures(device), pictureTimes(pictureTimes) {}
 
-    void Draw();
+    /// False when it left the screen as it was, for the picture that covers it has not come yet; the
+    /// canvas stays dirty then.
+    bool Draw();
     /// Some pictures that a drawing needed are still on their way; a coming drawing will show them.
     bool HasPicturesLoading() const { return textures.IsLoading(); }
     /// Of the last drawing.
     int DrawCalls() const { return static_cast<int>(batchCount); }
 
 private:
-    void FlattenStacks();
-    void RebuildStaleMeshes(PictureLoader::Clock::time_point begun);
+    using Deadline = TextureCache::Deadline;
+
+    /// Adds the stacked pictures that are not on the device yet to `missing`.
+    void FlattenStacks(std::vector<PictureRequest>& missing);
+    /// Waits for the pictures until the first deadline and puts them on the device until the second.
+    void RebuildStaleMeshes(std::pair<Deadline, Deadline> deadlines, std::vector<PictureRequest> pictures);
     void Add(const PlacedNode& placed, bool blends);
     Batch& BatchFor(const MeshPart& part, bool blends, const Rect& clip, const Rect& bounds);
 

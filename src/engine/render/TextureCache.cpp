@@ -51,11 +51,14 @@ Pixels TextureCache::PixelSize(const PictureKey& key) {
 
 void TextureCache::Prepare(const std::vector<PictureRequest>& requests, Deadline waitUntil,
                            Deadline uploadUntil) {
+    std::vector<PictureKey> missing;
     for (const PictureRequest& request : requests) {
-        const PictureKey key = KeyOf(request);
-        if (!pictures.contains(key)) loader.Load(key, PixelSize(key));
+        PictureKey key = KeyOf(request);
+        if (pictures.contains(key)) continue;
+        loader.Load(key, PixelSize(key));
+        missing.push_back(std::move(key));
     }
-    loader.WaitUntil(waitUntil);
+    loader.WaitFor(missing, waitUntil);
     loader.NotifyWhileBusy();
     for (bool isFirst = true; isFirst || PictureLoader::Clock::now() < uploadUntil; isFirst = false) {
         std::optional<PictureLoader::Loaded> loaded = loader.Take();
@@ -107,14 +110,17 @@ TextureRegion TextureCache::Store(const Bitmap& bitmap) {
     return {texture, {{0, 1}, {1, 0}}};
 }
 
-void TextureCache::BeginDrawing() {
-    if (pixelsPerUnit != Canvas::PixelsPerUnit() || fine->PageCount() + bulky->PageCount() > kMaxPages) {
+bool TextureCache::BeginDrawing() {
+    const bool startsAfresh =
+        pixelsPerUnit != Canvas::PixelsPerUnit() || fine->PageCount() + bulky->PageCount() > kMaxPages;
+    if (startsAfresh) {
         Clear();
         pixelsPerUnit = Canvas::PixelsPerUnit();
         fine.emplace(device, PageSide(kFinePageSide));
         bulky.emplace(device, PageSide(kBulkyPageSide));
     }
     DropUnusedPictures();
+    return startsAfresh;
 }
 
 void TextureCache::MarkUsed(TextureId texture) {

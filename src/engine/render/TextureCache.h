@@ -50,8 +50,8 @@ public:
     /// A spot of plain white.
     TextureRegion White();
 
-    /// Call before a drawing: drops what has become stale or too much.
-    void BeginDrawing();
+    /// Call before a drawing: drops what has become stale or too much. True when that was everything.
+    bool BeginDrawing();
     /// Spares a texture from being dropped as unused.
     void MarkUsed(TextureId texture);
     /// Makes an atlas page that the next new pictures will need, so that their first drawing does not

@@ -36,6 +36,8 @@ public:
     virtual const Sprite* WholePicture() const { return nullptr; }
     /// For the renderer: what to draw in the place of WholePicture; empty for that picture itself.
     virtual void ShowInstead(const Sprite&) {}
+    /// For the renderer: whether it shows this in the place of WholePicture already.
+    virtual bool ShowsInstead(const Sprite&) const { return false; }
     /// For the renderer: all that this draws is its colour, filling its node.
     virtual bool IsPlainColor() const { return false; }
 

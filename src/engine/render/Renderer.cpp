@@ -90,7 +90,9 @@ void Renderer::FlattenStacks(std::vector<PictureRequest>& missing) {
             stack = std::move(higher);
             lower = &stack;
         }
-        std::optional<PictureRequest> picture = stack ? base.graphic->NeededPicture(base.rect) : std::nullopt;
+        // One that is shown already was on the device when it was built.
+        const bool isNew = stack && !base.graphic->ShowsInstead(stack);
+        std::optional<PictureRequest> picture = isNew ? base.graphic->NeededPicture(base.rect) : std::nullopt;
         if (picture) picture->sprite = stack;
         if (picture && !textures.Has(*picture)) {
             missing.push_back(std::move(*picture));

@@ -31,6 +31,7 @@ public:
     std::optional<PictureRequest> NeededPicture(const Rect& rect) const override;
     const Sprite* WholePicture() const override;
     void ShowInstead(const Sprite& stack) override;
+    bool ShowsInstead(const Sprite& stack) const override { return shownInstead == stack; }
     bool IsPlainColor() const override { return isPlain; }
 
 private:

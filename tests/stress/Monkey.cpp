@@ -58,6 +58,8 @@ bool Monkey::WalkHome() {
     for (const double start = Clock::FrameTime(); Clock::FrameTime() < start + kWalkSeconds;
          screen.Wait(0.4)) {
         if (Pick([](const std::string& name) { return name == "ShowChallenge"; })) return true;
+        // A dialog that asks for a name lets nobody out without one, so a player on the way home types one.
+        if (InputField::Focused()) screen.Type("Walker");
         const double detour = Clock::FrameTime() < start + kDirectWalkSeconds ? 0 : 0.2;
         const Control* control = Pick([detour](const std::string& name) {
             return name == "Giveup" ? 5 : LeadsOut(name) ? 1 : detour;

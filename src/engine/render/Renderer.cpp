@@ -54,7 +54,7 @@ bool Renderer::Draw() {
     }
     std::erase_if(graphics, std::not_fn(MayBeSeen));
     std::vector<PictureRequest> stacks;
-    FlattenStacks(stacks);
+    FlattenStacks(times.waiting == kWholeDrawings.waiting, stacks);
     RebuildStaleMeshes({After(begun, times.waiting), After(begun, times.uploading)}, stacks);
     // Those that came meanwhile are drawn as one from the next drawing on.
     if (std::ranges::any_of(stacks, [this](const PictureRequest& stack) { return textures.Has(stack); }))
@@ -75,9 +75,10 @@ bool Renderer::Draw() {
     return true;
 }
 
-// A card is a body, a face and a mask on one spot. Drawn as one picture it fills a third of the pixels;
-// until that picture is on the device, the pieces are drawn one by one.
-void Renderer::FlattenStacks(std::vector<PictureRequest>& missing) {
+// A card is a body, a face and a mask on one spot. Drawn as one picture it fills a third of the pixels.
+// Until a new stack's picture is on the device, a card keeps the stack that it showed, and one that
+// showed none has its pieces drawn one by one.
+void Renderer::FlattenStacks(bool waitsForAll, std::vector<PictureRequest>& missing) {
     auto kept = graphics.begin();
     for (auto next = graphics.begin(); next != graphics.end();) {
         const PlacedNode& base = *kept++ = *next++;
@@ -91,11 +92,15 @@ void Renderer::FlattenStacks(std::vector<PictureRequest>& missing) {
             lower = &stack;
         }
         // One that is shown already was on the device when it was built.
-        const bool isNew = stack && !base.graphic->ShowsInstead(stack);
+        const bool isNew = stack && !waitsForAll && !base.graphic->ShowsInstead(stack);
         std::optional<PictureRequest> picture = isNew ? base.graphic->NeededPicture(base.rect) : std::nullopt;
         if (picture) picture->sprite = stack;
         if (picture && !textures.Has(*picture)) {
             missing.push_back(std::move(*picture));
+            if (!base.graphic->ShowsInstead(Sprite())) {
+                next = end;
+                continue;
+            }
             stack = {};
             for (; next != end; ++next) {
                 next->graphic->ShowInstead(stack);

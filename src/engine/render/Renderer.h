@@ -42,8 +42,9 @@ public:
 private:
     using Deadline = TextureCache::Deadline;
 
-    /// Adds the stacked pictures that are not on the device yet to `missing`.
-    void FlattenStacks(std::vector<PictureRequest>& missing);
+    /// Adds the stacked pictures that are not on the device yet to `missing`, unless the drawing waits for
+    /// every picture anyway.
+    void FlattenStacks(bool waitsForAll, std::vector<PictureRequest>& missing);
     /// Waits for the pictures until the first deadline and puts them on the device until the second.
     void RebuildStaleMeshes(std::pair<Deadline, Deadline> deadlines, std::vector<PictureRequest> pictures);
     void Add(const PlacedNode& placed, bool blends);

@@ -25,7 +25,7 @@ bool MayBeSeen(const PlacedNode& placed) {
 
 /// A drawing this quick leaves time in its frame for making room for pictures ahead, which takes a few
 /// milliseconds more.
-constexpr std::chrono::milliseconds kQuickDrawing{4};
+constexpr std::chrono::milliseconds kQuickDrawing{2};
 
 PictureLoader::Clock::time_point After(PictureLoader::Clock::time_point start,
                                        std::chrono::microseconds duration) {

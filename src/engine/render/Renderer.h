@@ -25,7 +25,7 @@ public:
                                                  std::chrono::microseconds::max()};
     /// A popup that brings many new pictures would otherwise hold up its first frame well beyond the
     /// frame's time; the pictures that take longer show a frame or two later.
-    static constexpr PictureTimes kSmoothFrames{std::chrono::milliseconds(3), std::chrono::milliseconds(6)};
+    static constexpr PictureTimes kSmoothFrames{std::chrono::milliseconds(2), std::chrono::milliseconds(5)};
 
     /// The device must outlive the renderer.
     explicit Renderer(GraphicsDevice& device, PictureTimes pictureTimes = kWholeDrawings)

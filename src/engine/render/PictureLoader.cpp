@@ -55,12 +55,17 @@ bool PictureLoader::WaitFor(const std::vector<Key>& keys, Clock::time_point dead
     const auto isDone = [&] {
         return std::ranges::none_of(keys, [&](const Key& key) { return pending.contains(key); });
     };
-    // The far end of the clock overflows in the wait's own arithmetic, and would not wait at all.
-    if (deadline == Clock::time_point::max()) {
-        progressed.wait(lock, isDone);
-        return true;
+    if (deadline != Clock::time_point::max()) return progressed.wait_until(lock, deadline, isDone);
+    // With no deadline the caller rasterises too, rather than wait for a thread to wake for a single
+    // small picture. (The far end of the clock would also overflow in the wait's own arithmetic.)
+    while (!isDone()) {
+        if (queued.empty()) {
+            progressed.wait(lock);
+        } else {
+            RasteriseNext(lock);
+        }
     }
-    return progressed.wait_until(lock, deadline, isDone);
+    return true;
 }
 
 void PictureLoader::NotifyWhileBusy() {
@@ -91,35 +96,39 @@ void PictureLoader::Run() {
     while (true) {
         wanted.wait(lock, [this] { return stopping || !queued.empty(); });
         if (stopping) return;
-        const Job job = std::move(queued.front());
-        queued.pop_front();
-        const std::uint64_t begunIn = era;
-        ++running;
-        lock.unlock();
-        Bitmap bitmap;
-        try {
-            bitmap = job.key.first.Rasterise(job.size);
-        } catch (const std::exception& error) {
-            // A bitmap too large for memory: the picture shows as nothing rather than ending the game.
-            Log::Error("The picture {} cannot be rasterised: {}", job.key.first.Name(), error.what());
-            bitmap = Bitmap({1, 1});
-        }
-        lock.lock();
-        --running;
-        const bool isWanted = begunIn == era;
-        if (isWanted) {
-            loaded.push_back({job.key, std::move(bitmap)});
-            pending.erase(job.key);
-        }
-        const bool notifiesNow = notifies && isWanted;
-        if (queued.empty() && running == 0) notifies = false;
-        progressed.notify_all();
-        if (notifiesNow) {
+        if (RasteriseNext(lock)) {
             lock.unlock();
             onLoaded();
             lock.lock();
         }
     }
+}
+
+bool PictureLoader::RasteriseNext(std::unique_lock<std::mutex>& lock) {
+    const Job job = std::move(queued.front());
+    queued.pop_front();
+    const std::uint64_t begunIn = era;
+    ++running;
+    lock.unlock();
+    Bitmap bitmap;
+    try {
+        bitmap = job.key.first.Rasterise(job.size);
+    } catch (const std::exception& error) {
+        // A bitmap too large for memory: the picture shows as nothing rather than ending the game.
+        Log::Error("The picture {} cannot be rasterised: {}", job.key.first.Name(), error.what());
+        bitmap = Bitmap({1, 1});
+    }
+    lock.lock();
+    --running;
+    const bool isWanted = begunIn == era;
+    if (isWanted) {
+        loaded.push_back({job.key, std::move(bitmap)});
+        pending.erase(job.key);
+    }
+    const bool notifiesNow = notifies && isWanted;
+    if (queued.empty() && running == 0) notifies = false;
+    progressed.notify_all();
+    return notifiesNow;
 }
 
 }  // namespace tuppo

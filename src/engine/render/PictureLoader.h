@@ -58,6 +58,9 @@ private:
     };
 
     void Run();
+    /// Takes the first queued picture and rasterises it, unlocking meanwhile. True when a caller of
+    /// NotifyWhileBusy is to hear of it.
+    bool RasteriseNext(std::unique_lock<std::mutex>& lock);
 
     std::function<void()> onLoaded;
     mutable std::mutex mutex;

@@ -35,11 +35,6 @@ void PictureLoader::Load(const Key& key, Pixels size) {
     wanted.notify_one();
 }
 
-bool PictureLoader::Has(const Key& key) const {
-    const std::scoped_lock lock(mutex);
-    return known.contains(key);
-}
-
 bool PictureLoader::HasLoaded() const {
     const std::scoped_lock lock(mutex);
     return !loaded.empty();
@@ -50,12 +45,15 @@ bool PictureLoader::IsBusy() const {
     return !known.empty();
 }
 
-bool PictureLoader::WaitFor(const std::vector<Key>& keys, Clock::time_point deadline) {
+void PictureLoader::WaitFor(const std::vector<Key>& keys, Clock::time_point deadline) {
     std::unique_lock lock(mutex);
     const auto isDone = [&] {
         return std::ranges::none_of(keys, [&](const Key& key) { return pending.contains(key); });
     };
-    if (deadline != Clock::time_point::max()) return progressed.wait_until(lock, deadline, isDone);
+    if (deadline != Clock::time_point::max()) {
+        progressed.wait_until(lock, deadline, isDone);
+        return;
+    }
     // With no deadline the caller rasterises too, rather than wait for a thread to wake for a single
     // small picture. (The far end of the clock would also overflow in the wait's own arithmetic.)
     while (!isDone()) {
@@ -65,7 +63,6 @@ bool PictureLoader::WaitFor(const std::vector<Key>& keys, Clock::time_point dead
             RasteriseNext(lock);
         }
     }
-    return true;
 }
 
 void PictureLoader::NotifyWhileBusy() {

@@ -36,14 +36,12 @@ public:
 
     /// Starts rasterising the picture at `size` unless it is loading or waiting to be taken already.
     void Load(const Key& key, Pixels size);
-    /// Loading, or loaded and not yet taken.
-    bool Has(const Key& key) const;
     /// Some pictures are loaded and not yet taken.
     bool HasLoaded() const;
     /// Some are loading, or loaded and not yet taken.
     bool IsBusy() const;
-    /// Waits until these pictures are loaded or the deadline has passed. True when none is left loading.
-    bool WaitFor(const std::vector<Key>& keys, Clock::time_point deadline);
+    /// Waits until these pictures are loaded or the deadline has passed.
+    void WaitFor(const std::vector<Key>& keys, Clock::time_point deadline);
     /// From now until nothing is left loading, `onLoaded` runs whenever a picture is done.
     void NotifyWhileBusy();
     /// The picture that was done first among those not yet taken.

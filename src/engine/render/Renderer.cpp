@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "engine/base/MainThread.h"
 #include "engine/render/Graphic.h"
 #include "engine/scene/Scenes.h"
 
@@ -58,7 +57,7 @@ bool Renderer::Draw() {
     RebuildStaleMeshes({After(begun, times.waiting), After(begun, times.uploading)}, stacks);
     // Those that came meanwhile are drawn as one from the next drawing on.
     if (std::ranges::any_of(stacks, [this](const PictureRequest& stack) { return textures.Has(stack); }))
-        MainThread::Post(Lifetime::Forever(), [] { Canvas::MarkDirty(); });
+        Canvas::MarkDirtySoon();
 
     batchCount = 0;
     for (const PlacedNode& placed : graphics) Add(placed, placed.node != cover);

@@ -4,7 +4,6 @@
 #include <cmath>
 #include <ranges>
 
-#include "engine/base/MainThread.h"
 #include "engine/scene/Canvas.h"
 
 namespace tuppo {
@@ -24,14 +23,9 @@ int PageSide(float units) {
     return std::clamp(static_cast<int>(units * Canvas::PixelsPerUnit()), 256, 2048);
 }
 
-/// The drawing that left pictures loading is to be done again. Any thread.
-void Redraw() {
-    MainThread::Post(Lifetime::Forever(), [] { Canvas::MarkDirty(); });
-}
-
 }  // namespace
 
-TextureCache::TextureCache(GraphicsDevice& device) : device(device), loader(Redraw) {}
+TextureCache::TextureCache(GraphicsDevice& device) : device(device), loader(Canvas::MarkDirtySoon) {}
 
 TextureCache::~TextureCache() {
     Clear();
@@ -65,7 +59,7 @@ void TextureCache::Prepare(const std::vector<PictureRequest>& requests, Deadline
         if (!loaded) break;
         pictures[loaded->key] = Store(loaded->bitmap);
     }
-    if (loader.HasLoaded()) Redraw();
+    if (loader.HasLoaded()) Canvas::MarkDirtySoon();
 }
 
 bool TextureCache::Has(const PictureRequest& request) const {
@@ -74,7 +68,7 @@ bool TextureCache::Has(const PictureRequest& request) const {
 
 TextureRegion TextureCache::Picture(const PictureRequest& request) {
     const PictureKey key = KeyOf(request);
-    while (!pictures.contains(key)) Prepare({request});
+    if (!pictures.contains(key)) Prepare({request});
     return pictures.at(key);
 }
 

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "engine/base/MainThread.h"
+
 namespace tuppo {
 namespace {
 
@@ -31,6 +33,10 @@ void Canvas::Resize(Pixels window) {
     windowSize = glm::max(window, Pixels(1));
     pixelsPerUnit = ScaleToFit(size, windowSize);
     MarkDirty();
+}
+
+void Canvas::MarkDirtySoon() {
+    MainThread::Post(Lifetime::Forever(), [] { MarkDirty(); });
 }
 
 Vec2 Canvas::Size() {

@@ -30,6 +30,8 @@ public:
     /// Something that can be seen has changed since the last drawing.
     static bool IsDirty() { return dirty; }
     static void MarkDirty() { dirty = true; }
+    /// From any thread: a coming frame finds the canvas dirty, and a sleeping loop wakes for it.
+    static void MarkDirtySoon();
     /// Numbers the drawings, so that a node can tell whether the last one reached it.
     static std::uint64_t Drawing() { return drawing; }
     static void BeginDrawing() { ++drawing; }

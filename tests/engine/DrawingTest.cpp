@@ -123,52 +123,8 @@ Sprite SlowPicture(std::uint32_t color) {
     return Sprite::FromBitmap(std::move(huge), "huge");
 }
 
-TEST_F(DrawingTest, APictureStillDecodingShowsInALaterDrawingAndTheOneBeforeStaysUntilThen) {
-    struct MeasuringDevice : NullDevice {
-        void Upload(TextureId, Pixels, const Bitmap& bitmap) override { lastUpload = bitmap.size; }
-        Pixels lastUpload{};
-    } measuring;
-    Renderer unhurried(measuring, {std::chrono::microseconds(0), std::chrono::microseconds(0)});
-    Image& image = Build(R"(<image size="400"/>)").Get<Image>();
-    const auto texture = [&] {
-        return image.GetMesh().parts.empty() ? TextureId() : image.GetMesh().parts.front().texture;
-    };
-    const auto drawnTexture = [&] {
-        screen.Frame();
-        unhurried.Draw();
-        return texture();
-    };
-    // The redraw comes by the frame loop's own way, a task posted from the decoding thread.
-    const auto redrawnInPlaceOf = [&](TextureId shown) {
-        for (int waited = 0; waited < 10'000 && texture() == shown; ++waited) {
-            screen.Frame();
-            if (Canvas::IsDirty()) unhurried.Draw();
-            std::this_thread::sleep_for(std::chrono::milliseconds(1));
-        }
-        return texture();
-    };
-
-    // The first drawing starts with no pictures at all, so it waits for every one.
-    const TextureId plain = drawnTexture();
-    image.SetSprite(SlowPicture(0xFF0000FF));
-    EXPECT_EQ(drawnTexture(), plain);
-    const TextureId first = redrawnInPlaceOf(plain);
-    EXPECT_NE(first, plain);
-    const Pixels firstSize = measuring.lastUpload;
-
-    image.SetSprite(SlowPicture(0xFF00FF00));
-    EXPECT_EQ(drawnTexture(), first);
-    EXPECT_NE(redrawnInPlaceOf(first), first);
-
-    // A new window size starts the pictures afresh: the drawing after it waits for all of them, and a
-    // picture that was decoding for the old size comes at the new one.
-    image.SetSprite(SlowPicture(0xFFFF0000));
-    EXPECT_NE(drawnTexture(), TextureId());
-    Canvas::Resize(Canvas::WindowSize() * 2);
-    EXPECT_NE(drawnTexture(), TextureId());
-    EXPECT_NEAR(measuring.lastUpload.x, firstSize.x * 2, 4);
-    Canvas::Resize(Canvas::WindowSize() / 2);
-}
+/// A drawing that waits for no picture.
+constexpr Renderer::PictureTimes kNoWaiting{std::chrono::microseconds(0), std::chrono::microseconds(0)};
 
 /// Keeps what the last painting drew.
 struct RecordingDevice : NullDevice {
@@ -182,7 +138,8 @@ struct RecordingDevice : NullDevice {
     std::vector<DrawVertex> vertices;
 };
 
-/// Runs frames, drawing whenever the canvas is dirty, until a few in a row have nothing to draw.
+/// Runs frames, drawing whenever the canvas is dirty, until a few in a row have nothing to draw. The
+/// redraws come by the frame loop's own way, tasks posted from the decoding threads.
 void DrawUntilStanding(Renderer& renderer, Screen& screen) {
     for (int idle = 0, waited = 0; idle < 3 && waited < 10'000; ++waited) {
         screen.Frame();
@@ -193,9 +150,51 @@ void DrawUntilStanding(Renderer& renderer, Screen& screen) {
     }
 }
 
+TEST_F(DrawingTest, APictureStillDecodingShowsInALaterDrawingAndTheOneBeforeStaysUntilThen) {
+    struct MeasuringDevice : NullDevice {
+        void Upload(TextureId, Pixels, const Bitmap& bitmap) override { uploads.push_back(bitmap.size); }
+        std::vector<Pixels> uploads;
+    } measuring;
+    Renderer unhurried(measuring, kNoWaiting);
+    Image& image = Build(R"(<image size="400"/>)").Get<Image>();
+    const auto texture = [&] {
+        return image.GetMesh().parts.empty() ? TextureId() : image.GetMesh().parts.front().texture;
+    };
+    const auto drawnTexture = [&] {
+        screen.Frame();
+        unhurried.Draw();
+        return texture();
+    };
+    // The first drawing starts with no pictures at all, so it waits for every one.
+    const TextureId plain = drawnTexture();
+    image.SetSprite(SlowPicture(0xFF0000FF));
+    EXPECT_EQ(drawnTexture(), plain);
+    DrawUntilStanding(unhurried, screen);
+    const TextureId first = texture();
+    EXPECT_NE(first, plain);
+    const Pixels firstSize = measuring.uploads.back();
+
+    image.SetSprite(SlowPicture(0xFF00FF00));
+    EXPECT_EQ(drawnTexture(), first);
+    DrawUntilStanding(unhurried, screen);
+    EXPECT_NE(texture(), first);
+
+    // A new window size starts the pictures afresh: the drawing after it waits for all of them, and a
+    // picture that was decoding for the old size comes at the new one.
+    image.SetSprite(SlowPicture(0xFFFF0000));
+    EXPECT_NE(drawnTexture(), TextureId());
+    Canvas::Resize(Canvas::WindowSize() * 2);
+    measuring.uploads.clear();
+    EXPECT_NE(drawnTexture(), TextureId());
+    EXPECT_NEAR(measuring.uploads.back().x, firstSize.x * 2, 4);
+    EXPECT_TRUE(std::ranges::none_of(measuring.uploads,
+                                     [&](Pixels size) { return std::abs(size.x - firstSize.x) <= 4; }));
+    Canvas::Resize(Canvas::WindowSize() / 2);
+}
+
 TEST_F(DrawingTest, ACoverStillDecodingLeavesTheLastFrameOnScreen) {
     RecordingDevice recording;
-    Renderer unhurried(recording, {std::chrono::microseconds(0), std::chrono::microseconds(0)});
+    Renderer unhurried(recording, kNoWaiting);
     Build(R"(<image anchor="fill" sprite="Textures/CardIcon/card1"/>)");
     DrawUntilStanding(unhurried, screen);
     const int paintings = recording.paintings;
@@ -216,7 +215,7 @@ TEST_F(DrawingTest, ACoverStillDecodingLeavesTheLastFrameOnScreen) {
 
 TEST_F(DrawingTest, PiecesOfAStackAreDrawnOneByOneUntilTheirPictureHasCome) {
     RecordingDevice recording;
-    Renderer unhurried(recording, {std::chrono::microseconds(0), std::chrono::microseconds(0)});
+    Renderer unhurried(recording, kNoWaiting);
     Node& card = Build(R"(
       <image name="body" sprite="Textures/CardIcon/card_body" size="90 99">
         <image name="face" sprite="Textures/CardIcon/card5" anchor="fill" pos="0.001 0"/>

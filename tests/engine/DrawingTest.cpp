@@ -93,6 +93,42 @@ TEST_F(DrawingTest, TheDevicePaintsColoursAlphaClipsAndOutlines) {
     EXPECT_EQ(at(68, 1160), 0xFFFF0000);
 }
 
+// Pictures shown one texel to a pixel are sampled more cheaply, which must never show.
+TEST_F(DrawingTest, APictureLooksTheSameWhereverItLiesOnThePixels) {
+    Build(
+        R"(<image anchor="fill" color="#0000FF"><image name="picture" anchor="bottom-left" size="9"/></image>)");
+    Bitmap checks({8, 8});
+    for (int i = 0; i < 64; ++i) checks.pixels[i] = (i % 8 + i / 8) % 2 ? 0xFFFFFFFF : 0xFF000000;
+    Node& picture = *Scenes::Find("picture");
+    picture.Get<Image>().SetSprite(Sprite::FromBitmap(checks, "checks"));
+
+    // Nine units are eight pixels, and 0.5625 units half a pixel. Its inner six by six pixels are looked at.
+    const struct {
+        Vec2 position;
+        float scale;
+        bool isSharp;
+    } cases[] = {
+        {{90, 90}, 1, true},
+        {{90.5625F, 90}, 1, false},
+        {{90, 90.5625F}, 1, false},
+        {{90, 90}, 0.875F, false},
+    };
+    for (const auto& each : cases) {
+        picture.SetPosition(each.position);
+        picture.SetScale(each.scale);
+        const Bitmap shot = Shoot();
+        int sharp = 0;
+        for (int y = 1193; y < 1199; ++y) {
+            for (int x = 81; x < 87; ++x) {
+                const std::uint32_t pixel = shot.pixels.at(y * shot.size.x + x);
+                sharp += pixel == 0xFF000000 || pixel == 0xFFFFFFFF;
+            }
+        }
+        EXPECT_EQ(sharp == 36, each.isSharp)
+            << each.position.x << " " << each.position.y << " " << each.scale;
+    }
+}
+
 TEST_F(DrawingTest, PicturesOnOneSpotLookTheSameFlattenedAsDrawnOneByOne) {
     Node& card = Build(R"(
       <image anchor="fill" color="lawn" opaque="true">

@@ -54,6 +54,35 @@ void Point(Attribute attribute, int count, GLenum type, std::size_t offset) {
                           reinterpret_cast<void*>(offset));
 }
 
+constexpr int kCorners = 3;
+
+/// Of a pixel.
+constexpr float kTolerance = 1e-3F;
+
+bool IsWhole(Vec2 value) {
+    return glm::all(glm::lessThan(glm::abs(value - glm::round(value)), Vec2(kTolerance)));
+}
+
+/// Whether nearest sampling paints this triangle as filtering would: it shows its texels one to a pixel and
+/// whole, shifted by whole pixels, or it shows a single spot, as a plain colour does.
+bool ShowsTexelsWhole(std::span<const DrawVertex, kCorners> corners, Vec2 textureSize) {
+    const auto isAtFirstSpot = [&](const DrawVertex& corner) { return corner.uv == corners[0].uv; };
+    if (std::ranges::all_of(corners, isAtFirstSpot)) return true;
+    // Pictures lie either way up in a texture.
+    for (const float upward : {1.F, -1.F}) {
+        const auto offset = [&](const DrawVertex& corner) {
+            return Canvas::ToWindow(corner.position) - corner.uv * textureSize * Vec2(1, upward);
+        };
+        const Vec2 first = offset(corners[0]);
+        const bool isShifted =
+            IsWhole(first) && std::ranges::all_of(corners, [&](const DrawVertex& corner) {
+                return glm::all(glm::lessThan(glm::abs(offset(corner) - first), Vec2(kTolerance)));
+            });
+        if (isShifted) return true;
+    }
+    return false;
+}
+
 void Clear(Color color) {
     glClearColor(color.r, color.g, color.b, 1);
     glClear(GL_COLOR_BUFFER_BIT);
@@ -72,10 +101,19 @@ std::array<int, 4> ToGl(const Rect& rect) {
 GlDevice::GlDevice() {
     glGenBuffers(1, &vertexBuffer);
     glGenBuffers(1, &outlineBuffer);
+    glGenSamplers(samplers.size(), samplers.data());
+    for (const GLuint sampler : samplers) {
+        const GLint filter = sampler == samplers[0] ? GL_LINEAR : GL_NEAREST;
+        glSamplerParameteri(sampler, GL_TEXTURE_MIN_FILTER, filter);
+        glSamplerParameteri(sampler, GL_TEXTURE_MAG_FILTER, filter);
+        glSamplerParameteri(sampler, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+        glSamplerParameteri(sampler, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+    }
 }
 
 GlDevice::~GlDevice() {
     for (const GLuint program : programs) glDeleteProgram(program);
+    glDeleteSamplers(samplers.size(), samplers.data());
     glDeleteBuffers(1, &vertexBuffer);
     glDeleteBuffers(1, &outlineBuffer);
 }
@@ -88,6 +126,7 @@ TextureId GlDevice::CreateTexture(Pixels size) {
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+    textureSizes[texture] = size;
     return texture;
 }
 
@@ -99,6 +138,7 @@ void GlDevice::Upload(TextureId texture, Pixels topLeft, const Bitmap& bitmap) {
 
 void GlDevice::DeleteTexture(TextureId texture) {
     glDeleteTextures(1, &texture);
+    textureSizes.erase(texture);
 }
 
 void GlDevice::Draw(Color backdrop, std::span<const Batch> batches) {
@@ -114,6 +154,8 @@ void GlDevice::Draw(Color backdrop, std::span<const Batch> batches) {
     glEnable(GL_SCISSOR_TEST);
     glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
     for (const Batch& batch : batches) DrawBatch(batch);
+    // Leaves each texture to its own filtering for whoever draws next in this context.
+    glBindSampler(0, 0);
 }
 
 void GlDevice::UseProgram(Shader shader) {
@@ -145,7 +187,33 @@ void GlDevice::DrawBatch(const Batch& batch) {
         glDisableVertexAttribArray(kUvBox);
         glDisableVertexAttribArray(kOutlineColor);
     }
-    glDrawArrays(GL_TRIANGLES, 0, static_cast<GLsizei>(batch.vertices.size()));
+    DrawTriangles(batch);
+}
+
+void GlDevice::DrawTriangles(const Batch& batch) {
+    const auto size = textureSizes.find(batch.texture);
+    // The outline shader reads around each texel.
+    if (batch.shader == Shader::Outline || size == textureSizes.end()) {
+        glBindSampler(0, samplers[0]);
+        glDrawArrays(GL_TRIANGLES, 0, static_cast<GLsizei>(batch.vertices.size()));
+        return;
+    }
+    const std::span<const DrawVertex> corners(batch.vertices);
+    const auto drawRun = [&](std::size_t begin, std::size_t end, bool isWhole) {
+        glBindSampler(0, samplers[isWhole ? 1 : 0]);
+        glDrawArrays(GL_TRIANGLES, static_cast<GLint>(begin), static_cast<GLsizei>(end - begin));
+    };
+    std::size_t begun = 0;
+    bool runIsWhole = false;
+    for (std::size_t at = 0; at + kCorners <= corners.size(); at += kCorners) {
+        const bool isWhole = ShowsTexelsWhole(corners.subspan(at).first<kCorners>(), Vec2(size->second));
+        if (at != begun && isWhole != runIsWhole) {
+            drawRun(begun, at, runIsWhole);
+            begun = at;
+        }
+        runIsWhole = isWhole;
+    }
+    if (begun < corners.size()) drawRun(begun, corners.size(), runIsWhole);
 }
 
 Bitmap GlDevice::ReadPixels() {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <unordered_map>
 
 #include "engine/render/GraphicsDevice.h"
 
@@ -23,9 +24,14 @@ public:
 private:
     void UseProgram(Shader shader);
     void DrawBatch(const Batch& batch);
+    /// Draws the triangles in order, each run of them with the sampler that paints it for less.
+    void DrawTriangles(const Batch& batch);
 
     /// By Shader; each is compiled when it is first used.
     std::array<unsigned, 2> programs{};
+    /// Filtering, and the nearest texel, which paints the same where each pixel shows one texel whole.
+    std::array<unsigned, 2> samplers{};
+    std::unordered_map<TextureId, Pixels> textureSizes;
     unsigned vertexBuffer = 0;
     unsigned outlineBuffer = 0;
 };

@@ -129,10 +129,12 @@ TEST_F(DrawingTest, APictureLooksTheSameWhereverItLiesOnThePixels) {
     }
 }
 
+// At the size in pixels of the pieces' own pictures, so that each of them is drawn one texel to a pixel as
+// the stack is.
 TEST_F(DrawingTest, PicturesOnOneSpotLookTheSameFlattenedAsDrawnOneByOne) {
     Node& card = Build(R"(
       <image anchor="fill" color="lawn" opaque="true">
-        <image name="body" sprite="Textures/CardIcon/card_body" size="90 99">
+        <image name="body" sprite="Textures/CardIcon/card_body" size="92.25 100.125" pos="0 0.5625">
           <image name="face" sprite="Textures/CardIcon/card3" anchor="fill"/>
           <image name="mask" sprite="Textures/CardIcon/card_mask" anchor="fill"/>
         </image>
@@ -145,11 +147,24 @@ TEST_F(DrawingTest, PicturesOnOneSpotLookTheSameFlattenedAsDrawnOneByOne) {
         const Bitmap oneByOne = Shoot();
         EXPECT_NE(flattened.pixels, oneByOne.pixels);
         const auto areClose = [](std::byte a, std::byte b) {
-            return std::abs(static_cast<int>(a) - static_cast<int>(b)) < 32;
+            return std::abs(static_cast<int>(a) - static_cast<int>(b)) < 8;
         };
         EXPECT_TRUE(std::ranges::equal(std::as_bytes(std::span(flattened.pixels)),
                                        std::as_bytes(std::span(oneByOne.pixels)), areClose));
     }
+}
+
+TEST_F(DrawingTest, AStackIsDrawnOnWholePixels) {
+    Node& card = Build(R"(
+      <image anchor="fill" color="lawn" opaque="true">
+        <image name="body" sprite="Textures/CardIcon/card_body" size="91 100">
+          <image sprite="Textures/CardIcon/card3" anchor="fill"/>
+        </image>
+      </image>)");
+    const Bitmap centred = Shoot();
+    // A third of a pixel aside, where filtering would blur it.
+    card.Part("body").SetPosition({0.3F, -0.2F});
+    EXPECT_TRUE(Shoot().pixels == centred.pixels);
 }
 
 /// A picture that takes far longer to rasterise than a drawing that waits for nothing.

@@ -30,8 +30,9 @@ public:
     void AwaitPicture(const TextureCache& textures);
     const Mesh& GetMesh() const { return mesh; }
     const Rect& MeshBounds() const { return meshBounds; }
-    /// Whether the mesh is made for the pixel grid and must be put on it.
-    virtual bool SnapsToPixels() const { return false; }
+    /// A point of a mesh made for the pixel grid, in the node's plane, that must land on a corner of a
+    /// pixel when it is drawn unturned and unscaled; none for a mesh that lies anywhere.
+    virtual std::optional<Vec2> PixelCorner(const Rect&) const { return std::nullopt; }
     /// For the renderer: the picture, when all that this draws is one untinted picture filling its node.
     virtual const Sprite* WholePicture() const { return nullptr; }
     /// For the renderer: what to draw in the place of WholePicture; empty for that picture itself.

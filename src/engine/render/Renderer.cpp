@@ -90,10 +90,12 @@ void Renderer::FlattenStacks(bool waitsForAll, std::vector<PictureRequest>& miss
             stack = std::move(higher);
             lower = &stack;
         }
+        // Made at the node's size in whole pixels, a stack is drawn one texel to a pixel.
+        stack = stack.Sized(Canvas::WholePixels(base.rect.Size()));
         // One that is shown already was on the device when it was built.
         const bool isNew = stack && !waitsForAll && !base.graphic->ShowsInstead(stack);
         std::optional<PictureRequest> picture = isNew ? base.graphic->NeededPicture(base.rect) : std::nullopt;
-        if (picture) picture->sprite = stack;
+        if (picture) picture = PictureRequest{stack, 1};
         if (picture && !textures.Has(*picture)) {
             missing.push_back(std::move(*picture));
             if (!base.graphic->ShowsInstead(Sprite())) {
@@ -132,8 +134,10 @@ void Renderer::RebuildStaleMeshes(std::pair<Deadline, Deadline> deadlines,
 
 void Renderer::Add(const PlacedNode& placed, bool blends) {
     Affine transform = placed.transform;
-    if (placed.graphic->SnapsToPixels() && transform.IsTranslation()) {
-        transform.origin = Canvas::FromWindow(glm::round(Canvas::ToWindow(transform.origin)));
+    const std::optional<Vec2> corner = placed.graphic->PixelCorner(placed.rect);
+    if (corner && transform.IsTranslation()) {
+        const Vec2 at = transform.origin + *corner;
+        transform.origin += Canvas::FromWindow(glm::round(Canvas::ToWindow(at))) - at;
     }
     const Rect bounds = transform.Bounds(placed.graphic->MeshBounds());
     if (!bounds.Overlaps(placed.clip)) return;

@@ -82,6 +82,17 @@ Sprite Sprite::Under(const Sprite& upper) const {
     return stack;
 }
 
+Sprite Sprite::Sized(Vec2 size) const {
+    if (!data || !data->upper || size == Size()) return *this;
+    static std::map<std::tuple<Sprite, float, float>, Sprite> sized;
+    Sprite& picture = sized[{*this, size.x, size.y}];
+    if (!picture) {
+        picture = Sprite(std::make_shared<Data>(fmt::format("{}@{}x{}", Name(), size.x, size.y), size,
+                                                std::nullopt, true, data->lower, data->upper));
+    }
+    return picture;
+}
+
 const std::string& Sprite::Name() const {
     static const std::string none;
     return data ? data->name : none;

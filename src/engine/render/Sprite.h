@@ -24,6 +24,8 @@ public:
     /// This picture with `upper` laid over it, as one picture; empty unless both are small packaged
     /// pictures of one size. Main thread.
     Sprite Under(const Sprite& upper) const;
+    /// Such a picture made of two, with another native size. Main thread.
+    Sprite Sized(Vec2 size) const;
 
     explicit operator bool() const { return data != nullptr; }
     auto operator<=>(const Sprite&) const = default;

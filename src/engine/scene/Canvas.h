@@ -26,6 +26,10 @@ public:
     /// Window pixels count from the top left.
     static Vec2 FromWindow(Vec2 pixel);
     static Vec2 ToWindow(Vec2 point);
+    /// The size nearest to this one that spans whole pixels, one at least.
+    static Vec2 WholePixels(Vec2 size) {
+        return glm::max(glm::round(size * PixelsPerUnit()), 1.F) / PixelsPerUnit();
+    }
 
     /// Something that can be seen has changed since the last drawing.
     static bool IsDirty() { return dirty; }

@@ -4,6 +4,7 @@
 #include <array>
 
 #include "engine/render/TextureCache.h"
+#include "engine/scene/Canvas.h"
 #include "engine/template/Attributes.h"
 #include "engine/template/ComponentRegistry.h"
 
@@ -63,9 +64,21 @@ float Image::ScaleIn(Vec2 size) const {
 
 std::optional<PictureRequest> Image::NeededPicture(const Rect& rect) const {
     if (!sprite || rect.Size().x <= 0 || rect.Size().y <= 0) return std::nullopt;
+    if (shownInstead) {
+        const Vec2 ratio = rect.Size() / shownInstead.Size();
+        return PictureRequest{shownInstead, std::max(ratio.x, ratio.y)};
+    }
     const float scale = ScaleIn(rect.Size());
-    return PictureRequest{shownInstead ? shownInstead : sprite,
-                          sprite.Slice() ? std::max(scale, 1.F) : scale};
+    return PictureRequest{sprite, sprite.Slice() ? std::max(scale, 1.F) : scale};
+}
+
+Rect Image::StackRect(const Rect& rect) {
+    const Vec2 half = Canvas::WholePixels(rect.Size()) / 2.F;
+    return {rect.Center() - half, rect.Center() + half};
+}
+
+std::optional<Vec2> Image::PixelCorner(const Rect& rect) const {
+    return shownInstead ? std::optional(StackRect(rect).min) : std::nullopt;
 }
 
 const Sprite* Image::WholePicture() const {
@@ -85,6 +98,7 @@ void Image::BuildMesh(const Rect& rect, TextureCache& textures, Mesh& target) {
     if (!request) return;
 
     TextureRegion region = textures.Picture(*request);
+    if (shownInstead) return AddWhole(StackRect(rect), region, target);
     const Vec2 scaledSize = sprite.Size() * ScaleIn(rect.Size());
     if (mode == Mode::Contain) {
         AddWhole({rect.Center() - scaledSize / 2.F, rect.Center() + scaledSize / 2.F}, region, target);

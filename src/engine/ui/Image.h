@@ -33,6 +33,7 @@ public:
     void ShowInstead(const Sprite& stack) override;
     bool ShowsInstead(const Sprite& stack) const override { return shownInstead == stack; }
     bool IsPlainColor() const override { return isPlain; }
+    std::optional<Vec2> PixelCorner(const Rect& rect) const override;
 
 private:
     void BuildMesh(const Rect& rect, TextureCache& textures, Mesh& target) override;
@@ -40,6 +41,9 @@ private:
     void AddSlices(const Rect& rect, const TextureRegion& region, Mesh& target) const;
     /// How much the picture, or its borders, are scaled in the given size.
     float ScaleIn(Vec2 size) const;
+    /// Where a stack is drawn: round its node's centre, as large as the node in whole pixels, so that it
+    /// shows one texel to a pixel.
+    static Rect StackRect(const Rect& rect);
 
     Sprite sprite;
     Sprite shownInstead;

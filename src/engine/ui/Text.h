@@ -37,7 +37,7 @@ public:
     ArrangedText Arrange() const;
 
     void Configure(const Attributes& attributes) override;
-    bool SnapsToPixels() const override { return true; }
+    std::optional<Vec2> PixelCorner(const Rect&) const override { return Vec2(); }
 
 private:
     void OnLayout() override;

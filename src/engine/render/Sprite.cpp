@@ -16,6 +16,8 @@ struct Sprite::Data {
     /// Of a picture that is made of two others.
     Sprite lower;
     Sprite upper;
+    /// Such pictures of the same two at other sizes. Main thread.
+    std::vector<Sprite> sized;
 
     std::mutex mutex;
     /// A large packaged picture keeps them only from Preload to their use.
@@ -73,8 +75,9 @@ Sprite Sprite::FromBitmap(Bitmap bitmap, std::string name) {
 
 Sprite Sprite::Under(const Sprite& upper) const {
     if (!data || !upper || !data->CanStack() || !upper.data->CanStack() || Size() != upper.Size()) return {};
-    static std::map<std::pair<Sprite, Sprite>, Sprite> stacks;
-    Sprite& stack = stacks[{*this, upper}];
+    // The stack keeps both alive, so that their addresses stay theirs.
+    static std::map<std::pair<const Data*, const Data*>, Sprite> stacks;
+    Sprite& stack = stacks[{data.get(), upper.data.get()}];
     if (!stack) {
         stack = Sprite(
             std::make_shared<Data>(Name() + "+" + upper.Name(), Size(), std::nullopt, true, *this, upper));
@@ -84,13 +87,12 @@ Sprite Sprite::Under(const Sprite& upper) const {
 
 Sprite Sprite::Sized(Vec2 size) const {
     if (!data || !data->upper || size == Size()) return *this;
-    static std::map<std::tuple<Sprite, float, float>, Sprite> sized;
-    Sprite& picture = sized[{*this, size.x, size.y}];
-    if (!picture) {
-        picture = Sprite(std::make_shared<Data>(fmt::format("{}@{}x{}", Name(), size.x, size.y), size,
-                                                std::nullopt, true, data->lower, data->upper));
-    }
-    return picture;
+    const auto isOfSize = [size](const Sprite& each) { return each.Size() == size; };
+    if (const auto found = std::ranges::find_if(data->sized, isOfSize); found != data->sized.end())
+        return *found;
+    data->sized.push_back(Sprite(std::make_shared<Data>(fmt::format("{}@{}x{}", Name(), size.x, size.y), size,
+                                                        std::nullopt, true, data->lower, data->upper)));
+    return data->sized.back();
 }
 
 const std::string& Sprite::Name() const {

@@ -16,6 +16,36 @@ bool IsVisible(const Node& node) {
     return node.IsActive() && node.Alpha() > 0 && node.Scale().x != 0 && node.Scale().y != 0;
 }
 
+/// What the last walk for a drawing met, in order: the nodes and their lists of children. A scene changes
+/// little between drawings, and a frame's painting has pushed it out of the caches, so fetching these a
+/// little ahead of the walk spares it most of its waits for memory. A stale address costs nothing.
+class WalkHistory {
+public:
+    void Begin() {
+        std::swap(met, meeting);
+        meeting.clear();
+    }
+    void Meet(const void* object) {
+        meeting.push_back(object);
+        if (meeting.size() + kAhead < met.size()) Fetch(met[meeting.size() + kAhead], kLines);
+    }
+    static void Fetch(const void* object, int lines) {
+        for (int line = 0; line < lines; ++line)
+            __builtin_prefetch(static_cast<const char*>(object) + line * kLineBytes);
+    }
+
+    static constexpr int kLines = 4;
+
+private:
+    static constexpr std::size_t kAhead = 32;
+    static constexpr int kLineBytes = 64;
+
+    std::vector<const void*> met;
+    std::vector<const void*> meeting;
+};
+
+WalkHistory history;
+
 bool FillsCanvas(const PlacedNode& placed) {
     constexpr float kRounding = 0.01F;
     const Rect painted = placed.transform.Bounds(placed.rect).Intersection(placed.clip);
@@ -40,6 +70,7 @@ PlacedNode SceneWalk::Place(Node& node, const PlacedNode& parent) {
 bool SceneWalk::CollectGraphics(std::vector<PlacedNode>& graphics) {
     graphics.clear();
     Canvas::BeginDrawing();
+    history.Begin();
     const bool isCovered = CollectGraphics(Scenes::Overlay(), WholeCanvas(), graphics) ||
                            CollectGraphics(Scenes::Stage(), WholeCanvas(), graphics);
     std::ranges::reverse(graphics);
@@ -48,13 +79,19 @@ bool SceneWalk::CollectGraphics(std::vector<PlacedNode>& graphics) {
 
 // Front to back, and true once the canvas is covered.
 bool SceneWalk::CollectGraphics(Node& node, const PlacedNode& parent, std::vector<PlacedNode>& graphics) {
+    history.Meet(&node);
     node.reachedByDrawing = Canvas::Drawing();
     if (!IsVisible(node)) return false;
     const PlacedNode placed = Place(node, parent);
+    if (!node.children.empty()) history.Meet(node.children.data());
     for (const auto& child : node.children | std::views::reverse) {
         if (CollectGraphics(*child, placed, graphics)) return true;
     }
-    if (placed.graphic) graphics.push_back(placed);
+    if (placed.graphic) {
+        graphics.push_back(placed);
+        // For the later steps of the drawing, which read it.
+        WalkHistory::Fetch(placed.graphic, 2 * WalkHistory::kLines);
+    }
     return node.opaque && FillsCanvas(placed);
 }
 

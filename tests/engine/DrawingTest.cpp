@@ -130,7 +130,7 @@ TEST_F(DrawingTest, APictureLooksTheSameWhereverItLiesOnThePixels) {
 }
 
 // At the size in pixels of the pieces' own pictures, so that each of them is drawn one texel to a pixel as
-// the stack is.
+// the stack is. At other sizes the stack is the sharper, for filtering scales the pieces.
 TEST_F(DrawingTest, PicturesOnOneSpotLookTheSameFlattenedAsDrawnOneByOne) {
     Node& card = Build(R"(
       <image anchor="fill" color="lawn" opaque="true">
@@ -152,19 +152,6 @@ TEST_F(DrawingTest, PicturesOnOneSpotLookTheSameFlattenedAsDrawnOneByOne) {
         EXPECT_TRUE(std::ranges::equal(std::as_bytes(std::span(flattened.pixels)),
                                        std::as_bytes(std::span(oneByOne.pixels)), areClose));
     }
-}
-
-TEST_F(DrawingTest, AStackIsDrawnOnWholePixels) {
-    Node& card = Build(R"(
-      <image anchor="fill" color="lawn" opaque="true">
-        <image name="body" sprite="Textures/CardIcon/card_body" size="91 100">
-          <image sprite="Textures/CardIcon/card3" anchor="fill"/>
-        </image>
-      </image>)");
-    const Bitmap centred = Shoot();
-    // A third of a pixel aside, where filtering would blur it.
-    card.Part("body").SetPosition({0.3F, -0.2F});
-    EXPECT_TRUE(Shoot().pixels == centred.pixels);
 }
 
 /// A picture that takes far longer to rasterise than a drawing that waits for nothing.
@@ -199,6 +186,36 @@ void DrawUntilStanding(Renderer& renderer, Screen& screen) {
         idle = draws ? 0 : idle + 1;
         std::this_thread::sleep_for(std::chrono::milliseconds(1));
     }
+}
+
+/// Keeps the sizes of the bitmaps put on the device.
+struct UploadingDevice : NullDevice {
+    void Upload(TextureId, Pixels, const Bitmap& bitmap) override { sizes.push_back(bitmap.size); }
+    std::vector<Pixels> sizes;
+};
+
+// Well away from the size of the pictures stacked, 92 by 100 units.
+TEST_F(DrawingTest, AStackIsMadeAtItsSizeInWholePixelsAndDrawnOnThem) {
+    Node& cards = Build(R"(
+      <image anchor="fill" color="lawn" opaque="true">
+        <image name="large" sprite="Textures/CardIcon/card_body" size="70 76">
+          <image sprite="Textures/CardIcon/card3" anchor="fill"/>
+        </image>
+        <image sprite="Textures/CardIcon/card_body" size="6 6" pos="0 300">
+          <image sprite="Textures/CardIcon/card3" anchor="fill"/>
+        </image>
+      </image>)");
+    UploadingDevice uploads;
+    Renderer drawing(uploads);
+    DrawUntilStanding(drawing, screen);
+    // 62.2 by 67.6 pixels and 5.3 by 5.3, each with an atlas's clear pixel round it. The lawn is a backdrop.
+    std::ranges::sort(uploads.sizes, std::less{}, [](Pixels size) { return std::pair(size.x, size.y); });
+    EXPECT_EQ(uploads.sizes, (std::vector<Pixels>{{7, 7}, {64, 70}}));
+
+    const Bitmap shot = Shoot();
+    // A third of a pixel aside, where filtering would blur it.
+    cards.Part("large").SetPosition({0.3F, -0.2F});
+    EXPECT_TRUE(Shoot().pixels == shot.pixels);
 }
 
 TEST_F(DrawingTest, APictureStillDecodingShowsInALaterDrawingAndTheOneBeforeStaysUntilThen) {

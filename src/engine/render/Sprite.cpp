@@ -90,6 +90,9 @@ Sprite Sprite::Sized(Vec2 size) const {
     const auto isOfSize = [size](const Sprite& each) { return each.Size() == size; };
     if (const auto found = std::ranges::find_if(data->sized, isOfSize); found != data->sized.end())
         return *found;
+    // Cards change their size only with the layout; those shown at a size before stay theirs.
+    constexpr std::size_t kSizesKept = 4;
+    if (data->sized.size() == kSizesKept) data->sized.erase(data->sized.begin());
     data->sized.push_back(Sprite(std::make_shared<Data>(fmt::format("{}@{}x{}", Name(), size.x, size.y), size,
                                                         std::nullopt, true, data->lower, data->upper)));
     return data->sized.back();

@@ -64,10 +64,8 @@ float Image::ScaleIn(Vec2 size) const {
 
 std::optional<PictureRequest> Image::NeededPicture(const Rect& rect) const {
     if (!sprite || rect.Size().x <= 0 || rect.Size().y <= 0) return std::nullopt;
-    if (shownInstead) {
-        const Vec2 ratio = rect.Size() / shownInstead.Size();
-        return PictureRequest{shownInstead, std::max(ratio.x, ratio.y)};
-    }
+    // A stack is made at the size it is shown at.
+    if (shownInstead) return PictureRequest{shownInstead, 1};
     const float scale = ScaleIn(rect.Size());
     return PictureRequest{sprite, sprite.Slice() ? std::max(scale, 1.F) : scale};
 }

@@ -59,8 +59,8 @@ constexpr int kCorners = 3;
 /// Of a pixel.
 constexpr float kTolerance = 1e-3F;
 
-bool IsWhole(Vec2 value) {
-    return glm::all(glm::lessThan(glm::abs(value - glm::round(value)), Vec2(kTolerance)));
+bool AreNear(Vec2 a, Vec2 b) {
+    return glm::all(glm::lessThan(glm::abs(a - b), Vec2(kTolerance)));
 }
 
 /// Whether nearest sampling paints this triangle as filtering would: it shows its texels one to a pixel and
@@ -75,8 +75,8 @@ bool ShowsTexelsWhole(std::span<const DrawVertex, kCorners> corners, Vec2 textur
         };
         const Vec2 first = offset(corners[0]);
         const bool isShifted =
-            IsWhole(first) && std::ranges::all_of(corners, [&](const DrawVertex& corner) {
-                return glm::all(glm::lessThan(glm::abs(offset(corner) - first), Vec2(kTolerance)));
+            AreNear(first, glm::round(first)) && std::ranges::all_of(corners, [&](const DrawVertex& corner) {
+                return AreNear(offset(corner), first);
             });
         if (isShifted) return true;
     }
@@ -191,18 +191,15 @@ void GlDevice::DrawBatch(const Batch& batch) {
 }
 
 void GlDevice::DrawTriangles(const Batch& batch) {
-    const auto size = textureSizes.find(batch.texture);
-    // The outline shader reads around each texel.
-    if (batch.shader == Shader::Outline || size == textureSizes.end()) {
-        glBindSampler(0, samplers[0]);
-        glDrawArrays(GL_TRIANGLES, 0, static_cast<GLsizei>(batch.vertices.size()));
-        return;
-    }
     const std::span<const DrawVertex> corners(batch.vertices);
     const auto drawRun = [&](std::size_t begin, std::size_t end, bool isWhole) {
         glBindSampler(0, samplers[isWhole ? 1 : 0]);
         glDrawArrays(GL_TRIANGLES, static_cast<GLint>(begin), static_cast<GLsizei>(end - begin));
     };
+    const auto size = textureSizes.find(batch.texture);
+    // The outline shader reads around each texel.
+    if (batch.shader == Shader::Outline || size == textureSizes.end())
+        return drawRun(0, corners.size(), false);
     std::size_t begun = 0;
     bool runIsWhole = false;
     for (std::size_t at = 0; at + kCorners <= corners.size(); at += kCorners) {

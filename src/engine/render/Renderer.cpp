@@ -94,8 +94,9 @@ void Renderer::FlattenStacks(bool waitsForAll, std::vector<PictureRequest>& miss
         stack = stack.Sized(Canvas::WholePixels(base.rect.Size()));
         // One that is shown already was on the device when it was built.
         const bool isNew = stack && !waitsForAll && !base.graphic->ShowsInstead(stack);
-        std::optional<PictureRequest> picture = isNew ? base.graphic->NeededPicture(base.rect) : std::nullopt;
-        if (picture) picture = PictureRequest{stack, 1};
+        // At the size it is made at, as the graphic will ask for it, if it has a picture to show.
+        std::optional<PictureRequest> picture;
+        if (isNew && base.graphic->NeededPicture(base.rect)) picture = PictureRequest{stack, 1};
         if (picture && !textures.Has(*picture)) {
             missing.push_back(std::move(*picture));
             if (!base.graphic->ShowsInstead(Sprite())) {

@@ -1,0 +1,23 @@
+#pragma once
+
+#include <string_view>
+#include <vector>
+
+namespace tuppo {
+
+/// Finds what a reader sees as one character: a letter with its marks, an Indic syllable joined by its
+/// virama, a whole emoji sequence or flag. Cuts, carets and the choice of a font go by these. Any thread.
+class Graphemes {
+public:
+    /// Where each cluster of `text` begins, in order, and then text.size(); just {0} for empty text.
+    static std::vector<std::size_t> Boundaries(std::u32string_view text);
+    /// The last boundary before `position` (0 at the start), and the first after it (the end at the
+    /// end): where a caret steps to, and what a deletion takes away.
+    static std::size_t Previous(std::u32string_view text, std::size_t position);
+    static std::size_t Next(std::u32string_view text, std::size_t position);
+
+    /// Format characters that no font needs to draw: joiners, variation selectors, tags and the like.
+    static bool IsIgnorable(char32_t character);
+};
+
+}  // namespace tuppo

@@ -33,7 +33,10 @@ Json Describe(const PlacedNode& placed) {
 
     Json entry = {{"path", node.Path()},
                   {"rect", {rounded(corner.x), rounded(corner.y), rounded(size.x), rounded(size.y)}}};
-    if (const auto* text = node.TryGet<Text>()) entry["text"] = text->GetText();
+    if (const auto* text = node.TryGet<Text>()) {
+        entry["text"] = text->GetText();
+        entry["missing"] = text->Arrange().missing;
+    }
     if (const auto* image = node.TryGet<Image>(); image && image->GetSprite())
         entry["sprite"] = image->GetSprite().Name();
     if (const auto* button = node.TryGet<Button>(); button && !button->HandlerName().empty())

@@ -41,17 +41,18 @@ TEST_F(TextTest, WrapsThenShrinksThenCutsAndNeverLeavesItsBox) {
 
 TEST_F(TextTest, ScriptsFindAFontAndTheirOwnOrderAndBreaks) {
     for (const char32_t* sample : {U"한국어", U"ภาษาไทย", U"中文かな", U"Tiếng Việt", U"مرحبا"}) {
-        for (const ShapedGlyph& glyph : Fonts::Shape(sample)) EXPECT_NE(glyph.glyph, 0) << EncodeUtf8(sample);
+        for (const ShapedGlyph& glyph : Fonts::Shape(sample).glyphs)
+            EXPECT_NE(glyph.glyph, 0) << EncodeUtf8(sample);
     }
-    EXPECT_EQ(Fonts::Shape(U"שלום").front().cluster, 3);
+    EXPECT_EQ(Fonts::Shape(U"שלום").glyphs.front().cluster, 3);
 
     auto& text = Build(R"(<text size="95 200" fontSize="30" text="ภาษาไทย"/>)").Get<Text>();
     EXPECT_THAT(LineLengths(text.Arrange()), ::testing::ElementsAre(4, 3));
 }
 
 TEST_F(TextTest, APileOfMarksIsCutShortButARealStackIsWhole) {
-    EXPECT_THAT(Fonts::Shape(U"ที่"), ::testing::SizeIs(3));
-    for (const ShapedGlyph& glyph : Fonts::Shape(U"ก" + std::u32string(20, U'\u0E49')))
+    EXPECT_THAT(Fonts::Shape(U"ที่").glyphs, ::testing::SizeIs(3));
+    for (const ShapedGlyph& glyph : Fonts::Shape(U"ก" + std::u32string(20, U'\u0E49')).glyphs)
         EXPECT_LT(glyph.offset.y, 1);
 }
 

@@ -77,7 +77,8 @@ const GlyphRegion& TextureCache::Glyph(const GlyphKey& key) {
     if (isNew) {
         const RenderedGlyph glyph = Fonts::Render(key);
         if (!glyph.bitmap.pixels.empty())
-            entry->second = {Store(glyph.bitmap), {glyph.bottomLeft, glyph.bottomLeft + glyph.bitmap.size}};
+            entry->second = {
+                Store(glyph.bitmap), {glyph.bottomLeft, glyph.bottomLeft + glyph.bitmap.size}, glyph.isColor};
     }
     return entry->second;
 }

@@ -23,6 +23,8 @@ struct PictureRequest {
 struct GlyphRegion {
     TextureRegion region;
     Rect box;
+    /// Has colours of its own, which the text's colour must not tint.
+    bool isColor = false;
 };
 
 /// Keeps pictures and glyphs on the device at the resolution they are shown at, the small ones packed

@@ -4,6 +4,8 @@
 #include <fontconfig/fontconfig.h>
 #include <ft2build.h>
 #include <raqm.h>
+#include <unicode/uchar.h>
+#include <unicode/uscript.h>
 #include FT_FREETYPE_H
 #include FT_OUTLINE_H
 
@@ -11,103 +13,70 @@
 #include <array>
 #include <map>
 #include <memory>
+#include <set>
 #include <span>
 #include <stdexcept>
+#include <unordered_map>
+
+#include "engine/base/Log.h"
+#include "engine/text/Graphemes.h"
 
 namespace tuppo {
 namespace {
 
 /// Text is shaped at one size, so that its layout does not depend on the window.
 constexpr int kShapingSize = 256;
-constexpr float kEm = kShapingSize * 64;
 /// No script moves a mark this far, but a name that piles them up would write over the rows around it.
-constexpr float kFarthestMark = 0.8F * kEm;
+constexpr float kFarthestMarkEms = 0.8F;
 constexpr FT_Int32 kLoadFlags = FT_LOAD_NO_HINTING | FT_LOAD_NO_BITMAP;
+/// The game's own font, then those that drew its languages before any other was needed.
 constexpr std::array kFamilies = {"Quicksand", "Loma", "WenQuanYi Micro Hei", "DejaVu Sans"};
+constexpr std::string_view kEmojiFamily = "Noto Color Emoji";
+constexpr const char* kEmojiPattern = "Noto Color Emoji:color=true";
+/// The rest of the system's fonts, best first.
+constexpr const char* kSystemFonts = "sans-serif:bold:outline=true:color=false";
+/// Bounds what a stream of different names can make the font choice remember.
+constexpr std::size_t kMostRememberedChoices = 8192;
+constexpr std::size_t kLongestRememberedText = 64;
+constexpr std::size_t kMostReportedCharacters = 256;
+
+constexpr char32_t kVariationText = 0xFE0E;
+constexpr char32_t kVariationEmoji = 0xFE0F;
+constexpr char32_t kKeycap = 0x20E3;
 
 using Pattern = std::unique_ptr<FcPattern, decltype(&FcPatternDestroy)>;
+using FontList = std::unique_ptr<FcFontSet, decltype(&FcFontSetDestroy)>;
 
-/// The fonts opened so far. It lives for the process.
-class FontSet {
-public:
-    FontSet() {
-        if (FT_Init_FreeType(&library) != 0) throw std::runtime_error("FreeType cannot start");
-    }
-
-    FT_Face Face(int font) const { return fonts.at(font).face; }
-    bool IsBold(int font) const { return fonts.at(font).isBold; }
-    bool Has(int font, char32_t character) const { return FT_Get_Char_Index(Face(font), character) != 0; }
-
-    int FontFor(char32_t character) {
-        const auto [entry, isNew] = fontOfCharacter.try_emplace(character, 0);
-        if (isNew) entry->second = Search(character);
-        return entry->second;
-    }
-
-private:
-    struct Font {
-        std::string file;
-        FT_Face face;
-        bool isBold;
-    };
-
-    int Search(char32_t character) {
-        for (std::size_t i = 0; i < kFamilies.size(); ++i) {
-            if (i == preferred.size()) preferred.push_back(Match(kFamilies[i], 0));
-            if (Has(preferred[i], character)) return preferred[i];
-        }
-        // Asking the system takes milliseconds, and a name from a server could ask thousands of times.
-        if (systemSearchesLeft-- <= 0) return preferred[0];
-        const int found = Match("sans-serif", character);
-        return Has(found, character) ? found : preferred[0];
-    }
-
-    int Match(const char* family, char32_t character) {
-        const std::string name =
-            std::string(family) + ":bold:outline=true:color=false" +
-            (character ? fmt::format(":charset={:x}", static_cast<unsigned>(character)) : "");
-        const Pattern wanted(FcNameParse(reinterpret_cast<const FcChar8*>(name.c_str())), FcPatternDestroy);
-        FcConfigSubstitute(nullptr, wanted.get(), FcMatchPattern);
-        FcDefaultSubstitute(wanted.get());
-        FcResult result{};
-        const Pattern match(FcFontMatch(nullptr, wanted.get(), &result), FcPatternDestroy);
-        FcChar8* file = nullptr;
-        int index = 0;
-        if (!match || FcPatternGetString(match.get(), FC_FILE, 0, &file) != FcResultMatch)
-            throw std::runtime_error("no font is installed");
-        FcPatternGetInteger(match.get(), FC_INDEX, 0, &index);
-        return Open(reinterpret_cast<const char*>(file), index);
-    }
-
-    int Open(const std::string& file, int index) {
-        const auto known = std::ranges::find(fonts, file, &Font::file);
-        if (known != fonts.end()) return static_cast<int>(known - fonts.begin());
-        FT_Face face = nullptr;
-        if (FT_New_Face(library, file.c_str(), index, &face) != 0)
-            throw std::runtime_error("cannot open the font " + file);
-        FT_Set_Pixel_Sizes(face, 0, kShapingSize);
-        fonts.push_back({file, face, (face->style_flags & FT_STYLE_FLAG_BOLD) != 0});
-        return static_cast<int>(fonts.size()) - 1;
-    }
-
-    FT_Library library = nullptr;
-    std::vector<Font> fonts;
-    std::vector<int> preferred;
-    std::map<char32_t, int> fontOfCharacter;
-    int systemSearchesLeft = 256;
-};
-
-FontSet& TheFonts() {
-    static FontSet& fonts = *new FontSet;
-    return fonts;
+bool HasProperty(char32_t character, UProperty property) {
+    return u_hasBinaryProperty(static_cast<UChar32>(character), property);
 }
 
-/// Combining marks and joiners stay in the font of the letter they belong to.
-bool FollowsItsBase(char32_t character) {
-    return (character >= 0x300 && character <= 0x36F) || character == 0x200C || character == 0x200D;
+/// Whether a cluster asks to be drawn as a colour emoji rather than as text.
+bool IsEmoji(std::u32string_view cluster) {
+    if (cluster.find(kVariationText) != cluster.npos) return false;
+    if (cluster.find(kVariationEmoji) != cluster.npos || cluster.find(kKeycap) != cluster.npos) return true;
+    if (HasProperty(cluster.front(), UCHAR_EMOJI_PRESENTATION) ||
+        HasProperty(cluster.front(), UCHAR_REGIONAL_INDICATOR))
+        return true;
+    // A pictograph with a skin tone or joined to another shows as one emoji whatever its default.
+    return HasProperty(cluster.front(), UCHAR_EXTENDED_PICTOGRAPHIC) &&
+           std::ranges::any_of(cluster.substr(1), [](char32_t each) {
+               return each == Graphemes::kZeroWidthJoiner || HasProperty(each, UCHAR_EMOJI_MODIFIER);
+           });
 }
 
-Bitmap ToBitmap(const FT_Bitmap& coverage) {
+/// Common and inherited characters (spaces, digits, marks) belong to the script around them.
+std::optional<UScriptCode> OwnScript(std::u32string_view characters) {
+    for (const char32_t each : characters) {
+        UErrorCode status = U_ZERO_ERROR;
+        const UScriptCode script = uscript_getScript(static_cast<UChar32>(each), &status);
+        if (script != USCRIPT_COMMON && script != USCRIPT_INHERITED && script != USCRIPT_UNKNOWN)
+            return script;
+    }
+    return std::nullopt;
+}
+
+Bitmap FromCoverage(const FT_Bitmap& coverage) {
     Bitmap bitmap(Pixels(coverage.width, coverage.rows));
     auto pixel = bitmap.pixels.begin();
     for (std::ptrdiff_t y = 0; y < bitmap.size.y; ++y) {
@@ -117,51 +86,349 @@ Bitmap ToBitmap(const FT_Bitmap& coverage) {
     return bitmap;
 }
 
+/// FreeType gives colour glyphs premultiplied, in the order blue, green, red, alpha.
+Bitmap FromColor(const FT_Bitmap& colors) {
+    Bitmap bitmap(Pixels(colors.width, colors.rows));
+    auto pixel = bitmap.pixels.begin();
+    for (std::ptrdiff_t y = 0; y < bitmap.size.y; ++y) {
+        const unsigned char* source = colors.buffer + y * colors.pitch;
+        for (int x = 0; x < bitmap.size.x; ++x, source += 4) {
+            *pixel++ = std::uint32_t{source[2]} | std::uint32_t{source[1]} << 8 |
+                       std::uint32_t{source[0]} << 16 | std::uint32_t{source[3]} << 24;
+        }
+    }
+    return bitmap;
+}
+
+/// The fonts known and opened so far. It lives for the process.
+class FontSet {
+public:
+    struct Font {
+        std::string file;
+        FT_Face face = nullptr;
+        bool isBold = false;
+        bool isColor = false;
+        /// The shaper's unit, an em in 26.6 pixels of the size the face is set to.
+        float em = 0;
+    };
+
+    FontSet() {
+        if (FT_Init_FreeType(&library) != 0) throw std::runtime_error("FreeType cannot start");
+    }
+
+    const Font& At(int font) const { return fonts.at(font); }
+
+    /// Whether the font draws the character as more than its empty box.
+    bool Draws(int font, char32_t character) {
+        const unsigned glyph = FT_Get_Char_Index(At(font).face, character);
+        return glyph != 0 && !IsEmptyBox(font, glyph);
+    }
+
+    /// The first font that draws every character of the text, if any does.
+    std::optional<int> Covering(std::u32string_view characters, bool asEmoji) {
+        const std::u32string key = std::u32string(characters) + (asEmoji ? U'\1' : U'\0');
+        if (const auto known = choices.find(key); known != choices.end()) return known->second;
+        std::optional<int> found = asEmoji ? ColorCovering(characters) : std::nullopt;
+        for (std::size_t i = 0; !found && Candidate(i); ++i) {
+            if (CandidateDraws(i, characters)) found = Open(i);
+        }
+        if (!found && !asEmoji) found = ColorCovering(characters);
+        if (choices.size() >= kMostRememberedChoices) choices.clear();
+        if (characters.size() <= kLongestRememberedText) choices.emplace(key, found);
+        return found;
+    }
+
+    /// A font for a cluster that no font draws whole: that of its first drawn character, or the game's.
+    int Nearest(std::u32string_view cluster) {
+        for (const char32_t each : cluster) {
+            if (Graphemes::IsIgnorable(each)) continue;
+            if (const std::optional<int> font = Covering({&each, 1}, false)) return *font;
+            break;
+        }
+        Candidate(0);
+        return Open(0);
+    }
+
+    bool FontDraws(int font, std::u32string_view characters) {
+        return std::ranges::all_of(
+            characters, [&](char32_t each) { return Graphemes::IsIgnorable(each) || Draws(font, each); });
+    }
+
+    /// Warns once of each character that the text shows as an empty box.
+    void Report(char32_t character) {
+        if (reported.size() >= kMostReportedCharacters || !reported.insert(character).second) return;
+        Log::Warning("No font has a glyph for U+{:04X}", static_cast<unsigned>(character));
+        if (reported.size() == kMostReportedCharacters)
+            Log::Warning("Further characters without a glyph go unreported");
+    }
+
+private:
+    /// A font that fontconfig knows of, opened once it is chosen.
+    struct Known {
+        std::string file;
+        int index = 0;
+        FcCharSet* characters = nullptr;
+        std::optional<int> font;
+    };
+
+    /// The game's families come first, matched one by one as they are needed, then the rest.
+    const Known* Candidate(std::size_t i) {
+        while (i >= candidates.size() && candidates.size() < kFamilies.size()) {
+            const Pattern match =
+                Match(std::string(kFamilies[candidates.size()]) + ":bold:outline=true:color=false");
+            Add(match.get());
+        }
+        if (i >= candidates.size() && !hasSystemFonts) AddSystemFonts();
+        return i < candidates.size() ? &candidates[i] : nullptr;
+    }
+
+    bool CandidateDraws(std::size_t i, std::u32string_view characters) {
+        const Known& known = candidates[i];
+        if (known.font) return FontDraws(*known.font, characters);
+        return std::ranges::all_of(characters, [&](char32_t each) {
+            return Graphemes::IsIgnorable(each) || FcCharSetHasChar(known.characters, each);
+        });
+    }
+
+    std::optional<int> ColorCovering(std::u32string_view characters) {
+        if (!emoji) emoji = OpenEmoji();
+        if (*emoji < 0 || !FontDraws(*emoji, characters)) return std::nullopt;
+        return *emoji;
+    }
+
+    Pattern Match(const std::string& name) {
+        const Pattern wanted(FcNameParse(reinterpret_cast<const FcChar8*>(name.c_str())), FcPatternDestroy);
+        FcConfigSubstitute(nullptr, wanted.get(), FcMatchPattern);
+        FcDefaultSubstitute(wanted.get());
+        FcResult result{};
+        Pattern match(FcFontMatch(nullptr, wanted.get(), &result), FcPatternDestroy);
+        if (!match) throw std::runtime_error("no font is installed");
+        return match;
+    }
+
+    void Add(FcPattern* pattern) {
+        FcChar8* file = nullptr;
+        FcCharSet* characters = nullptr;
+        int index = 0;
+        if (FcPatternGetString(pattern, FC_FILE, 0, &file) != FcResultMatch ||
+            FcPatternGetCharSet(pattern, FC_CHARSET, 0, &characters) != FcResultMatch)
+            return;
+        FcPatternGetInteger(pattern, FC_INDEX, 0, &index);
+        const std::string path = reinterpret_cast<const char*>(file);
+        if (std::ranges::any_of(candidates, [&](const Known& known) { return known.file == path; })) return;
+        candidates.push_back({path, index, FcCharSetCopy(characters), std::nullopt});
+    }
+
+    /// Upright faces only; of two that cover the same, a sans-serif one suits the game's font better.
+    void AddSystemFonts() {
+        hasSystemFonts = true;
+        const Pattern wanted(FcNameParse(reinterpret_cast<const FcChar8*>(kSystemFonts)), FcPatternDestroy);
+        FcConfigSubstitute(nullptr, wanted.get(), FcMatchPattern);
+        FcDefaultSubstitute(wanted.get());
+        FcResult result{};
+        const FontList sorted(FcFontSort(nullptr, wanted.get(), FcFalse, nullptr, &result), FcFontSetDestroy);
+        if (!sorted) return;
+        std::vector<FcPattern*> plain, others;
+        for (FcPattern* pattern : std::span(sorted->fonts, sorted->nfont)) {
+            int slant = FC_SLANT_ROMAN;
+            FcBool isColor = FcFalse;
+            FcChar8* family = nullptr;
+            FcPatternGetInteger(pattern, FC_SLANT, 0, &slant);
+            FcPatternGetBool(pattern, FC_COLOR, 0, &isColor);
+            if (slant != FC_SLANT_ROMAN || isColor ||
+                FcPatternGetString(pattern, FC_FAMILY, 0, &family) != FcResultMatch)
+                continue;
+            const std::string_view name = reinterpret_cast<const char*>(family);
+            const bool isPlain =
+                std::ranges::none_of(std::array{"Serif", "Mono", "Math"},
+                                     [&](const char* kind) { return name.find(kind) != name.npos; });
+            (isPlain ? plain : others).push_back(pattern);
+        }
+        for (FcPattern* pattern : plain) Add(pattern);
+        for (FcPattern* pattern : others) Add(pattern);
+    }
+
+    int OpenEmoji() {
+        const Pattern match = Match(kEmojiPattern);
+        FcChar8* family = nullptr;
+        FcChar8* file = nullptr;
+        if (FcPatternGetString(match.get(), FC_FAMILY, 0, &family) != FcResultMatch ||
+            reinterpret_cast<const char*>(family) != kEmojiFamily ||
+            FcPatternGetString(match.get(), FC_FILE, 0, &file) != FcResultMatch)
+            return -1;
+        FT_Face face = nullptr;
+        if (FT_New_Face(library, reinterpret_cast<const char*>(file), 0, &face) != 0) return -1;
+        if (!FT_HAS_COLOR(face) || face->num_fixed_sizes == 0 || FT_Select_Size(face, 0) != 0) {
+            FT_Done_Face(face);
+            return -1;
+        }
+        fonts.push_back({reinterpret_cast<const char*>(file), face, true, true,
+                         static_cast<float>(face->available_sizes[0].y_ppem)});
+        return static_cast<int>(fonts.size()) - 1;
+    }
+
+    int Open(std::size_t candidate) {
+        Known& known = candidates.at(candidate);
+        if (known.font) return *known.font;
+        FT_Face face = nullptr;
+        if (FT_New_Face(library, known.file.c_str(), known.index, &face) != 0)
+            throw std::runtime_error("cannot open the font " + known.file);
+        FT_Set_Pixel_Sizes(face, 0, kShapingSize);
+        fonts.push_back({known.file, face, (face->style_flags & FT_STYLE_FLAG_BOLD) != 0, false,
+                         static_cast<float>(kShapingSize * 64)});
+        known.font = static_cast<int>(fonts.size()) - 1;
+        return *known.font;
+    }
+
+    /// Some fonts map characters that they lack to a copy of their empty box.
+    bool IsEmptyBox(int font, unsigned glyph) {
+        const auto [entry, isNew] = boxes.try_emplace({font, glyph}, false);
+        if (isNew && !At(font).isColor) {
+            const auto box = Outline(font, 0);
+            entry->second = box && Outline(font, glyph) == box;
+        }
+        return entry->second;
+    }
+
+    /// What tells two outlines apart: their points, contours and extent, in font units.
+    std::optional<std::array<long, 6>> Outline(int font, unsigned glyph) {
+        FT_Face face = At(font).face;
+        if (FT_Load_Glyph(face, glyph, FT_LOAD_NO_SCALE) != 0 ||
+            face->glyph->format != FT_GLYPH_FORMAT_OUTLINE || face->glyph->outline.n_points == 0)
+            return std::nullopt;
+        FT_BBox box{};
+        FT_Outline_Get_CBox(&face->glyph->outline, &box);
+        const FT_Outline& outline = face->glyph->outline;
+        return std::array<long, 6>{outline.n_points, outline.n_contours, box.xMin,
+                                   box.yMin,         box.xMax,           box.yMax};
+    }
+
+    FT_Library library = nullptr;
+    std::vector<Font> fonts;
+    std::vector<Known> candidates;
+    bool hasSystemFonts = false;
+    /// The colour font, or -1 when there is none.
+    std::optional<int> emoji;
+    std::unordered_map<std::u32string, std::optional<int>> choices;
+    std::map<std::pair<int, unsigned>, bool> boxes;
+    std::set<char32_t> reported;
+};
+
+FontSet& TheFonts() {
+    static FontSet& fonts = *new FontSet;
+    return fonts;
+}
+
+/// One font for each character of the line: a run of one script keeps one font where one covers it
+/// all, so that its letters join and its conjuncts form, and otherwise each cluster finds its own.
+std::vector<int> ChooseFonts(std::u32string_view line) {
+    FontSet& fonts = TheFonts();
+    const std::vector<std::size_t> bounds = Graphemes::Boundaries(line);
+    std::vector<int> fontAt(line.size());
+    const auto cluster = [&](std::size_t i) { return line.substr(bounds[i], bounds[i + 1] - bounds[i]); };
+    const auto assign = [&](std::size_t first, std::size_t last, int font) {
+        std::fill(fontAt.begin() + static_cast<std::ptrdiff_t>(bounds[first]),
+                  fontAt.begin() + static_cast<std::ptrdiff_t>(bounds[last]), font);
+    };
+
+    for (std::size_t first = 0; first + 1 < bounds.size();) {
+        if (IsEmoji(cluster(first))) {
+            const std::optional<int> font = fonts.Covering(cluster(first), true);
+            assign(first, first + 1, font ? *font : fonts.Nearest(cluster(first)));
+            ++first;
+            continue;
+        }
+        std::optional<UScriptCode> script = OwnScript(cluster(first));
+        std::size_t last = first + 1;
+        for (; last + 1 < bounds.size() && !IsEmoji(cluster(last)); ++last) {
+            const std::optional<UScriptCode> next = OwnScript(cluster(last));
+            if (script && next && *next != *script) break;
+            if (!script) script = next;
+        }
+        const std::u32string_view run = line.substr(bounds[first], bounds[last] - bounds[first]);
+        if (const std::optional<int> font = fonts.Covering(run, false)) {
+            assign(first, last, *font);
+            first = last;
+            continue;
+        }
+        // Staying in the font of the cluster before keeps a word in one face as far as it can.
+        for (std::optional<int> previous; first < last; ++first) {
+            const std::u32string_view each = cluster(first);
+            int font = previous && fonts.FontDraws(*previous, each) ? *previous : -1;
+            if (font < 0) font = fonts.Covering(each, false).value_or(-1);
+            if (font < 0) font = fonts.Nearest(each);
+            assign(first, first + 1, font);
+            previous = font;
+        }
+    }
+    return fontAt;
+}
+
 }  // namespace
 
-std::vector<ShapedGlyph> Fonts::Shape(std::u32string_view line) {
+ShapedLine Fonts::Shape(std::u32string_view line) {
     if (line.empty()) return {};
     FontSet& fonts = TheFonts();
+    const std::vector<int> fontAt = ChooseFonts(line);
+    ShapedLine shaped;
+    for (std::size_t i = 0; i < line.size(); ++i) {
+        if (Graphemes::IsIgnorable(line[i]) || fonts.Draws(fontAt[i], line[i])) continue;
+        ++shaped.missing;
+        fonts.Report(line[i]);
+    }
+
     const std::unique_ptr<raqm_t, decltype(&raqm_destroy)> shaper(raqm_create(), raqm_destroy);
     raqm_set_text(shaper.get(), reinterpret_cast<const std::uint32_t*>(line.data()), line.size());
-
-    std::vector<int> fontAt;
-    for (const char32_t character : line) {
-        const bool stays =
-            !fontAt.empty() && FollowsItsBase(character) && fonts.Has(fontAt.back(), character);
-        fontAt.push_back(stays ? fontAt.back() : fonts.FontFor(character));
-        raqm_set_freetype_face_range(shaper.get(), fonts.Face(fontAt.back()), fontAt.size() - 1, 1);
+    for (std::size_t begin = 0; begin < line.size();) {
+        std::size_t end = begin + 1;
+        while (end < line.size() && fontAt[end] == fontAt[begin]) ++end;
+        raqm_set_freetype_face_range(shaper.get(), fonts.At(fontAt[begin]).face, begin, end - begin);
+        begin = end;
     }
     raqm_set_freetype_load_flags(shaper.get(), kLoadFlags);
-    if (!raqm_layout(shaper.get())) return {};
+    if (!raqm_layout(shaper.get())) return shaped;
 
     std::size_t count = 0;
     const raqm_glyph_t* glyphs = raqm_get_glyphs(shaper.get(), &count);
-    std::vector<ShapedGlyph> shaped;
     for (const raqm_glyph_t& glyph : std::span(glyphs, count)) {
-        if (glyph.x_advance == 0 && static_cast<float>(std::abs(glyph.y_offset)) > kFarthestMark) continue;
-        shaped.push_back({fontAt.at(glyph.cluster), glyph.index, glyph.cluster,
-                          Vec2(glyph.x_offset, glyph.y_offset) / kEm,
-                          static_cast<float>(glyph.x_advance) / kEm});
+        const int font = fontAt.at(glyph.cluster);
+        const float em = fonts.At(font).em;
+        const Vec2 offset = Vec2(glyph.x_offset, glyph.y_offset) / em;
+        if (glyph.x_advance == 0 && std::abs(offset.y) > kFarthestMarkEms) continue;
+        shaped.glyphs.push_back(
+            {font, glyph.index, glyph.cluster, offset, static_cast<float>(glyph.x_advance) / em});
     }
     return shaped;
 }
 
 RenderedGlyph Fonts::Render(const GlyphKey& key) {
-    FT_Face face = TheFonts().Face(key.font);
+    const FontSet::Font& font = TheFonts().At(key.font);
+    FT_Face face = font.face;
+    if (font.isColor) {
+        if (FT_Load_Glyph(face, key.glyph, FT_LOAD_COLOR) != 0 ||
+            face->glyph->format != FT_GLYPH_FORMAT_BITMAP ||
+            face->glyph->bitmap.pixel_mode != FT_PIXEL_MODE_BGRA || face->glyph->bitmap.width == 0)
+            return {};
+        // The colour font holds pictures at one size only, larger than text is shown here.
+        const float scale = static_cast<float>(key.pixelSize) * 64 / font.em;
+        const Bitmap strike = FromColor(face->glyph->bitmap);
+        const Pixels size = glm::max(Pixels(1), Pixels(glm::round(Vec2(strike.size) * scale)));
+        const Vec2 corner(face->glyph->bitmap_left, face->glyph->bitmap_top - strike.size.y);
+        return {strike.Resized(size), Pixels(glm::round(corner * scale)), true};
+    }
     if (FT_Load_Glyph(face, key.glyph, kLoadFlags) != 0 || face->glyph->format != FT_GLYPH_FORMAT_OUTLINE)
         return {};
 
     FT_Outline* outline = &face->glyph->outline;
     // A light fallback font would look frail beside the game's bold one.
-    if (!TheFonts().IsBold(key.font)) FT_Outline_Embolden(outline, static_cast<FT_Pos>(kEm / 32));
+    if (!font.isBold) FT_Outline_Embolden(outline, static_cast<FT_Pos>(kShapingSize * 64 / 32));
     const FT_Fixed scale = FT_DivFix(key.pixelSize, kShapingSize);
     const FT_Matrix toPixelSize{scale, 0, 0, scale};
     FT_Outline_Transform(outline, &toPixelSize);
     FT_Outline_Translate(outline, key.phase * 64 / GlyphKey::kPhases, 0);
     if (FT_Render_Glyph(face->glyph, FT_RENDER_MODE_NORMAL) != 0) return {};
 
-    const Bitmap bitmap = ToBitmap(face->glyph->bitmap);
+    const Bitmap bitmap = FromCoverage(face->glyph->bitmap);
     return {bitmap, {face->glyph->bitmap_left, face->glyph->bitmap_top - bitmap.size.y}};
 }
 

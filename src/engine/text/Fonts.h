@@ -22,10 +22,12 @@ struct GlyphKey {
 };
 
 struct RenderedGlyph {
-    /// Premultiplied white; empty for a blank.
+    /// Premultiplied: white coverage to be tinted, or the glyph's own colours.
     Bitmap bitmap;
     /// From the pen, y up.
     Pixels bottomLeft{};
+    /// An emoji in colour, which the text's colour must not tint.
+    bool isColor = false;
 };
 
 /// A glyph in a shaped line. Lengths are in ems.
@@ -38,11 +40,19 @@ struct ShapedGlyph {
     float advance = 0;
 };
 
-/// The game's font, with the system's fonts behind it for the characters that it lacks. Main thread.
+struct ShapedLine {
+    std::vector<ShapedGlyph> glyphs;
+    /// The characters that no font has a glyph for, drawn as an empty box.
+    int missing = 0;
+};
+
+/// The game's font first, with the system's fonts behind it: each cluster of characters (a letter with
+/// its marks, a whole emoji sequence) takes the first font that has all of it, and colour emoji come
+/// from a colour font. Fonts are opened on first need. Main thread.
 class Fonts {
 public:
     /// The glyphs of one line from left to right, with scripts shaped and right-to-left runs reordered.
-    static std::vector<ShapedGlyph> Shape(std::u32string_view line);
+    static ShapedLine Shape(std::u32string_view line);
     static RenderedGlyph Render(const GlyphKey& key);
 };
 

@@ -11,7 +11,6 @@
 namespace tuppo {
 namespace {
 
-constexpr char32_t kZeroWidthJoiner = 0x200D;
 constexpr char32_t kReplacementCharacter = 0xFFFD;
 
 using BreakIterator = std::unique_ptr<UBreakIterator, decltype(&ubrk_close)>;
@@ -37,7 +36,7 @@ UScriptCode ScriptOf(char32_t character) {
 /// own, and join only where a joiner asks for it.
 bool JoinsSyllable(std::u32string_view text, std::size_t boundary) {
     std::size_t before = boundary - 1;
-    const bool isJoined = text[before] == kZeroWidthJoiner;
+    const bool isJoined = text[before] == Graphemes::kZeroWidthJoiner;
     if (isJoined && before > 0) --before;
     const auto category = [](char32_t each) {
         return u_getIntPropertyValue(static_cast<UChar32>(each), UCHAR_INDIC_SYLLABIC_CATEGORY);

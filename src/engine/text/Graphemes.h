@@ -9,6 +9,8 @@ namespace tuppo {
 /// virama, a whole emoji sequence or flag. Cuts, carets and the choice of a font go by these. Any thread.
 class Graphemes {
 public:
+    static constexpr char32_t kZeroWidthJoiner = 0x200D;
+
     /// Where each cluster of `text` begins, in order, and then text.size(); just {0} for empty text.
     static std::vector<std::size_t> Boundaries(std::u32string_view text);
     /// The last boundary before `position` (0 at the start), and the first after it (the end at the

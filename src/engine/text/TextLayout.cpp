@@ -2,6 +2,8 @@
 
 #include <thai/thwbrk.h>
 
+#include "engine/text/Graphemes.h"
+
 #include <algorithm>
 #include <limits>
 
@@ -47,15 +49,18 @@ std::size_t LinesThatFit(const TextFormat& format, float heightEms) {
 
 }  // namespace
 
-TextLayout::TextLayout(StyledText styled) : text(std::move(styled)), advances(text.characters.size()) {
+TextLayout::TextLayout(StyledText styled)
+    : text(std::move(styled)), advances(text.characters.size()), startsCluster(text.characters.size()) {
     std::u32string& characters = text.characters;
     std::ranges::replace_if(
         characters, [](char32_t each) { return each < U' ' && each != U'\n'; }, U' ');
     for (std::size_t begin = 0; begin < characters.size();) {
         const std::size_t end = std::min(characters.find(U'\n', begin), characters.size());
-        for (const ShapedGlyph& glyph :
-             Fonts::Shape(std::u32string_view(characters).substr(begin, end - begin))) {
+        const std::u32string_view line = std::u32string_view(characters).substr(begin, end - begin);
+        for (const ShapedGlyph& glyph : Fonts::Shape(line).glyphs)
             advances[begin + glyph.cluster] += glyph.advance;
+        for (const std::size_t start : Graphemes::Boundaries(line)) {
+            if (begin + start < characters.size()) startsCluster[begin + start] = true;
         }
         begin = end + 1;
     }
@@ -66,12 +71,13 @@ void TextLayout::FindBreaks() {
     const std::u32string& characters = text.characters;
     canBreakBefore.resize(characters.size());
     for (std::size_t i = 1; i < characters.size(); ++i) {
-        canBreakBefore[i] =
-            characters[i] != U' ' && (characters[i - 1] == U' ' || IsIdeographic(characters[i]));
+        canBreakBefore[i] = startsCluster[i] && characters[i] != U' ' &&
+                            (characters[i - 1] == U' ' || IsIdeographic(characters[i]));
     }
     if (std::ranges::none_of(characters, IsThai)) return;
     for (const std::size_t start : ThaiWordStarts(characters)) {
-        if (start < characters.size() && IsThai(characters[start])) canBreakBefore[start] = true;
+        if (start < characters.size() && IsThai(characters[start]) && startsCluster[start])
+            canBreakBefore[start] = true;
     }
 }
 
@@ -81,9 +87,9 @@ TextLayout::Line TextLayout::TakeLine(std::size_t begin, float maxEms) const {
     float pen = 0;
     for (std::size_t i = begin; i < text.characters.size() && text.characters[i] != U'\n'; ++i) {
         if (i > begin && canBreakBefore[i]) atLastBreak = line;
-        pen += advances[i];
+        pen += ClusterAdvance(i);
         const bool isSpace = text.characters[i] == U' ';
-        if (i > begin && !isSpace && advances[i] > 0 && pen > maxEms + kSlackEms) {
+        if (i > begin && !isSpace && startsCluster[i] && pen > maxEms + kSlackEms) {
             line.splitsWord = true;
             return atLastBreak.value_or(line);
         }
@@ -110,10 +116,21 @@ Vec2 TextLayout::Measure(const TextFormat& format, float maxWidth) const {
     return Vec2(widest, static_cast<float>(lines.size()) * format.lineHeight) * format.fontSize;
 }
 
+float TextLayout::ClusterAdvance(std::size_t begin) const {
+    if (!startsCluster[begin]) return 0;
+    float ems = advances[begin];
+    for (std::size_t i = begin + 1; i < advances.size() && !startsCluster[i]; ++i) ems += advances[i];
+    return ems;
+}
+
 std::u32string TextLayout::WithEllipsis(const Line& line, float maxEms) const {
     std::size_t end = line.begin;
-    for (float pen = kEllipsisEms; end < line.end && pen + advances[end] <= maxEms; ++end)
-        pen += advances[end];
+    // A cluster goes whole or not at all: half an emoji or a letter without its marks reads wrong.
+    for (float pen = kEllipsisEms; end < line.end && pen + ClusterAdvance(end) <= maxEms;) {
+        pen += ClusterAdvance(end);
+        do ++end;
+        while (end < line.end && !startsCluster[end]);
+    }
     return text.characters.substr(line.begin, end - line.begin) + U'…';
 }
 
@@ -147,7 +164,9 @@ ArrangedText TextLayout::Arrange(const TextFormat& format, const Rect& box) cons
             isCut ? WithEllipsis(line, room().x) : text.characters.substr(line.begin, line.end - line.begin);
         while (format.wraps && characters.ends_with(U' ')) characters.pop_back();
 
-        const std::vector<ShapedGlyph> glyphs = Fonts::Shape(characters);
+        const ShapedLine shaped = Fonts::Shape(characters);
+        const std::vector<ShapedGlyph>& glyphs = shaped.glyphs;
+        result.missing += shaped.missing;
         float pen = box.min.x + (box.Size().x - TotalAdvance(glyphs) * result.fontSize) * format.alignment.x;
         for (const ShapedGlyph& glyph : glyphs) {
             const std::size_t character = std::min(line.begin + glyph.cluster, text.colors.size() - 1);

@@ -31,6 +31,8 @@ struct PlacedGlyph {
 struct ArrangedText {
     float fontSize = 0;
     bool isCut = false;
+    /// Characters shown as an empty box, since no font has them.
+    int missing = 0;
     std::vector<PlacedGlyph> glyphs;
 };
 
@@ -55,11 +57,15 @@ private:
     std::vector<Line> BreakLines(const TextFormat& format, float maxEms) const;
     Line TakeLine(std::size_t begin, float maxEms) const;
     std::u32string WithEllipsis(const Line& line, float maxEms) const;
+    /// The advance of the cluster that begins at `begin`; 0 inside a cluster.
+    float ClusterAdvance(std::size_t begin) const;
 
     StyledText text;
     /// By character, in ems; 0 for one that belongs to the glyph before it.
     std::vector<float> advances;
     std::vector<bool> canBreakBefore;
+    /// What a reader sees as one character begins here: lines break and cuts fall only there.
+    std::vector<bool> startsCluster;
 };
 
 }  // namespace tuppo

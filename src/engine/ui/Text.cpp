@@ -109,8 +109,9 @@ void Text::BuildMesh(const Rect& rect, TextureCache& textures, Mesh& target) {
         const GlyphRegion& glyph =
             textures.Glyph({placed.shaped.font, placed.shaped.glyph, pixelSize, phase});
         if (glyph.region.texture == 0) continue;
-        const Color color =
+        const Color tint =
             placed.color ? placed.color->WithAlpha(placed.color->a * GetColor().a) : GetColor();
+        const Color color = glyph.isColor ? Color::White().WithAlpha(tint.a) : tint;
         target.AddQuad({(pen + glyph.box.min) / pixelsPerUnit, (pen + glyph.box.max) / pixelsPerUnit},
                        glyph.region, color);
     }

@@ -1,0 +1,153 @@
+#include "engine/base/Files.h"
+#include "engine/base/Strings.h"
+#include "engine/text/Graphemes.h"
+#include "engine/ui/Text.h"
+#include "support/engine/EngineTest.h"
+
+namespace tuppo {
+namespace {
+
+/// Players' names come from everywhere, and each must show whole.
+class NamesTest : public EngineTest {
+protected:
+    Text& ShowText(std::string_view name, std::string_view attributes = "", int width = 700) {
+        auto& text =
+            Build(fmt::format("<text size='{} 100' fontSize='40' {}/>", width, attributes)).Get<Text>();
+        text.SetText(name);
+        return text;
+    }
+
+    /// The glyphs of the text as it is drawn, without the ellipsis.
+    static std::vector<unsigned> GlyphsBeforeTheEllipsis(const Text& text) {
+        const ArrangedText arranged = text.Arrange();
+        std::vector<unsigned> glyphs;
+        for (const PlacedGlyph& placed : arranged.glyphs) glyphs.push_back(placed.shaped.glyph);
+        if (arranged.isCut) glyphs.pop_back();
+        return glyphs;
+    }
+
+    Bitmap Shoot() {
+        screen.Shot(folder / "shot.png");
+        return Bitmap::Decode(ReadFile(folder / "shot.png").value()).value();
+    }
+};
+
+TEST_F(NamesTest, EveryScriptAndEmojiFindsItsGlyphs) {
+    for (const char* name : {"Łukasz Żółć Ǆemal",
+                             "Ελένη",
+                             "Дмитрий",
+                             "Արամ",
+                             "ნინო",
+                             "דוד",
+                             "پاکستان ٹیم",
+                             "क्षत्रिय",
+                             "সৌমিত্র",
+                             "ਪੰਜਾਬੀ",
+                             "ગુજરાતી",
+                             "ଓଡ଼ିଆ",
+                             "தமிழ்",
+                             "శ్రీనివాస్",
+                             "ಕನ್ನಡ",
+                             "മലയാളം",
+                             "ශ්‍රී ලංකා",
+                             "สมชาย",
+                             "ສະບາຍດີ",
+                             "ខ្មែរ",
+                             "မြန်မာ",
+                             "བོད་ཡིག",
+                             "ሰላም",
+                             "𠮟𡈽龍",
+                             "さくら",
+                             "김민준",
+                             "Nguyễn Thị Ánh",
+                             "★♫☂",
+                             "علي 👋🏾"}) {
+        const ShapedLine shaped = Fonts::Shape(DecodeUtf8(name));
+        EXPECT_EQ(shaped.missing, 0) << name;
+        for (const ShapedGlyph& glyph : shaped.glyphs) EXPECT_NE(glyph.glyph, 0) << name;
+        EXPECT_EQ(ShowText(name).Arrange().missing, 0) << name;
+    }
+}
+
+TEST_F(NamesTest, ASequenceIsOneGlyphOfOneFont) {
+    for (const char32_t* sequence : {U"👨‍👩‍👧", U"👩🏽‍🚀", U"👍🏽", U"🇰🇷",
+                                     U"🏴\U000E0067\U000E0062\U000E0073\U000E0063\U000E0074\U000E007F",
+                                     U"1️⃣", U"❤️", U"क्ष"}) {
+        const ShapedLine shaped = Fonts::Shape(sequence);
+        ASSERT_THAT(shaped.glyphs, ::testing::SizeIs(1)) << EncodeUtf8(sequence);
+        EXPECT_NE(shaped.glyphs[0].glyph, 0) << EncodeUtf8(sequence);
+    }
+    // A text presentation selector asks for the plain glyph, which comes from another font.
+    EXPECT_NE(Fonts::Shape(U"❤\uFE0E").glyphs.at(0).font, Fonts::Shape(U"❤\uFE0F").glyphs.at(0).font);
+}
+
+TEST_F(NamesTest, ACharacterThatNoFontHasIsCountedAndReportedOnce) {
+    Text& text = ShowText("a\uE000b\u0378\u0378\U0010FFFD");
+    EXPECT_EQ(text.Arrange().missing, 4);
+    EXPECT_EQ(Fonts::Shape(U"\u0378").missing, 1);
+    EXPECT_EQ(CountLogged("U+0378"), 1);
+    EXPECT_EQ(CountLogged("U+E000"), 1);
+    // Only what is drawn counts: a cut leaves the rest out.
+    Text& cut = ShowText(std::string(200, 'W') + "\uE000");
+    EXPECT_TRUE(cut.Arrange().isCut);
+    EXPECT_EQ(cut.Arrange().missing, 0);
+}
+
+TEST_F(NamesTest, EmojiKeepTheirOwnColoursInPlainAndOutlinedText) {
+    for (const char* attributes : {"", "outlineWidth='3' outlineColor='#000000'"}) {
+        Build("<image anchor='fill' color='#FFFFFF'/>");
+        ShowText("😀", fmt::format("color='#0000FF' {}", attributes));
+        const Bitmap shot = Shoot();
+        // The grinning face is yellow, which no shade of the text's blue could give.
+        const auto isYellow = [](std::uint32_t pixel) {
+            const int red = pixel & 0xFF, green = pixel >> 8 & 0xFF, blue = pixel >> 16 & 0xFF;
+            return red > 200 && green > 150 && blue < 100;
+        };
+        EXPECT_GT(std::ranges::count_if(shot.pixels, isYellow), 100) << attributes;
+    }
+}
+
+TEST_F(NamesTest, ACutNeverSplitsWhatAReaderSeesAsOne) {
+    // Two regional indicators that name no country are two glyphs, and still one cluster.
+    for (const char* cluster :
+         {"e\u0301", "क्ष", "👨‍👩‍👧", "🇰🇷", "👍🏽", "1️⃣", "\U0001F1E6\U0001F1E6"}) {
+        std::string name;
+        for (int i = 0; i < 40; ++i) name += cluster;
+        const std::vector<unsigned> whole = GlyphsBeforeTheEllipsis(ShowText(cluster));
+        // The width moves the cut over every place in a cluster.
+        for (int width = 300; width < 360; width += 7) {
+            const Text& text = ShowText(name, "smallestScale='1' wrap='false'", width);
+            const std::vector<unsigned> shown = GlyphsBeforeTheEllipsis(text);
+            ASSERT_TRUE(text.Arrange().isCut) << cluster;
+            ASSERT_FALSE(shown.empty()) << cluster;
+            ASSERT_EQ(shown.size() % whole.size(), 0) << cluster << " in " << width;
+            for (std::size_t i = 0; i < shown.size(); ++i)
+                EXPECT_EQ(shown[i], whole[i % whole.size()]) << cluster;
+        }
+    }
+}
+
+TEST_F(NamesTest, HostileNamesAreDrawnOrCountedAndNeverChanged) {
+    const std::string marks = "a" + [] {
+        std::string pile;
+        for (int i = 0; i < 500; ++i) pile += "\u0301";
+        return pile;
+    }();
+    std::string longName;
+    for (int i = 0; i < 10'000; ++i) longName += i % 7 ? "ab" : "🇰🇷";
+    for (const std::string& name :
+         {std::string("\xED\xA0\x80 lone"), std::string("🇰 lone"), std::string("\U0001F3FD tone"), marks,
+          longName, std::string("שלום 😀 עולם abc 👨‍👩‍👧 مرحبا")}) {
+        Text& text = ShowText(name);
+        const ArrangedText arranged = text.Arrange();
+        EXPECT_GE(arranged.missing, 0);
+        EXPECT_FALSE(arranged.glyphs.empty()) << name.substr(0, 20);
+        if (name.find('\xED') == std::string::npos) {
+            EXPECT_EQ(text.GetText(), name.substr(0, text.GetText().size()));
+        }
+    }
+    EXPECT_EQ(ShowText(marks).Arrange().missing, 0);
+}
+
+}  // namespace
+}  // namespace tuppo

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <ranges>
 #include <stdexcept>
 
 #include "engine/base/AppInfo.h"
@@ -9,6 +10,7 @@
 #include "engine/base/Log.h"
 #include "engine/base/Random.h"
 #include "engine/base/Strings.h"
+#include "engine/text/Graphemes.h"
 #include "platform/Device.h"
 #include "shell/player/Stored.h"
 
@@ -85,13 +87,20 @@ std::string GameHelper::GetDurationTime(int seconds) {
 }
 
 std::string GameHelper::SubString(std::string_view s, int width) {
-    std::u32string kept;
-    for (const char32_t character : DecodeUtf8(s)) {
-        if (DisplayWidth(character) > width) break;
-        width -= DisplayWidth(character);
-        kept += character;
+    if (width <= 0) return "";
+    // Each character counts at least one unit, so what lies past width + 1 of them cannot be kept, nor
+    // change where the clusters before it end.
+    const std::u32string characters = DecodeUtf8(FirstCharacters(s, static_cast<std::size_t>(width) + 1));
+    const std::vector<std::size_t> boundaries = Graphemes::Boundaries(characters);
+    std::size_t kept = 0;
+    for (const std::size_t end : boundaries | std::views::drop(1)) {
+        for (const char32_t character : std::u32string_view(characters).substr(kept, end - kept))
+            width -= DisplayWidth(character);
+        if (width < 0) break;
+        kept = end;
     }
-    return EncodeUtf8(kept);
+    // The bytes as they were typed, so that the name is not changed before the cut.
+    return FirstCharacters(s, kept);
 }
 
 std::string GameHelper::ShortId(std::string_view unionId) {

@@ -40,7 +40,8 @@ public:
     /// "2m5s"; empty for 0 or less.
     static std::string GetDurationTime(int seconds);
     /// The start of `s` that fits `width` units, where Latin-1 counts one for each character and other
-    /// scripts two for each UTF-16 unit. A character is never cut in half.
+    /// scripts two for each UTF-16 unit. What a reader sees as one character (a letter with its marks,
+    /// a syllable, an emoji sequence, a flag) is kept whole or left out whole.
     static std::string SubString(std::string_view s, int width);
     /// The id that players see and type to invite each other.
     static std::string ShortId(std::string_view unionId);

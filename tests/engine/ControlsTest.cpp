@@ -1,8 +1,11 @@
+#include <SDL.h>
+
 #include "engine/ui/Button.h"
 #include "engine/ui/Input.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/ScrollView.h"
 #include "engine/ui/Slider.h"
+#include "engine/window/Window.h"
 #include "support/engine/EngineTest.h"
 
 namespace tuppo {
@@ -96,6 +99,77 @@ TEST_F(ControlsTest, AnInputFieldEditsAtItsCaretAndReportsOnceWhenLeft) {
     screen.Tap({1, 1});
     EXPECT_THAT(reported, ::testing::ElementsAre("A한<b>n"));
     EXPECT_EQ(InputField::Focused(), nullptr);
+}
+
+TEST_F(ControlsTest, AnInputFieldsCaretAndDeletionsStepOverWholeCharacters) {
+    using enum InputField::Key;
+    auto& field = Build(R"(<Input name="field"/>)").Get<InputField>();
+    Tap("field");
+    // Each text starts with the caret at its end; "|" marks where it stands after the keys.
+    const std::tuple<const char*, std::vector<InputField::Key>, const char*> cases[] = {
+        {"ab👨‍👩‍👧", {Backspace}, "ab|"},
+        {"a🇰🇷🇯🇵", {Left, Left}, "a|🇰🇷🇯🇵"},
+        {"xe\u0301y", {Left, Left, Delete}, "x|y"},
+        {"क्षत्रिय", {Home, Right, Delete}, "क्ष|य"},
+        {"👍🏽!", {Left, Backspace}, "|!"},
+        {"1️⃣2", {Home, Right}, "1️⃣|2"},
+        {"🏴󠁧󠁢󠁳󠁣󠁴󠁿x", {Left, Left}, "|🏴󠁧󠁢󠁳󠁣󠁴󠁿x"}};
+    for (const auto& [text, keys, expected] : cases) {
+        field.SetText(text);
+        for (const InputField::Key key : keys) field.PressKey(key);
+        field.Insert("|");
+        EXPECT_EQ(field.GetText(), expected) << text;
+    }
+
+    // Every place inside a conjunct drawn as one glyph lies at its far edge, where a press puts the caret.
+    field.SetText("क्ष");
+    const Rect box = field.GetNode().WorldRect();
+    screen.Tap(Canvas::ToWindow({box.max.x - 10, box.Center().y}));
+    field.PressKey(Backspace);
+    EXPECT_EQ(field.GetText(), "");
+}
+
+TEST_F(ControlsTest, AFullInputFieldTakesOnlyWholeCharacters) {
+    auto& field = Build(R"(<Input name="field" maxLength="6"/>)").Get<InputField>();
+    Tap("field");
+    const std::pair<const char*, const char*> cases[] = {{"ab👨‍👩‍👧", "ab"},
+                                                         {"xyz🇰🇷1️⃣", "xyz🇰🇷"},
+                                                         {"e\u0301\u0301🇰🇷x", "e\u0301\u0301🇰🇷x"},
+                                                         {"क्षत्रि", "क्ष"}};
+    for (const auto& [typed, kept] : cases) {
+        field.SetText("");
+        field.Insert(typed);
+        EXPECT_EQ(field.GetText(), kept) << typed;
+    }
+    field.SetText("ab");
+    field.SetComposition("👩‍🌾");
+    EXPECT_EQ(TextOf("text"), "ab👩‍🌾");
+    field.EndEdit();
+    EXPECT_EQ(field.GetText(), "ab👩‍🌾");
+}
+
+TEST_F(ControlsTest, TheWindowGivesTheFieldWhatTheInputMethodSentInPiecesAsOneText) {
+    auto& field = Build(R"(<Input name="field" maxLength="7"/>)").Get<InputField>();
+    Tap("field");
+    Window window({.size = Canvas::WindowSize(), .offscreen = true});
+    window.WaitForEvents(0);
+    const auto send = [](SDL_Event event) { ASSERT_EQ(SDL_PushEvent(&event), 1); };
+
+    // A composition too long for SDL_TEXTEDITING.
+    const std::string composing = "あいうえおかきくけこさ";
+    SDL_Event editing{.editExt = {.type = SDL_TEXTEDITING_EXT, .text = SDL_strdup(composing.c_str())}};
+    send(editing);
+    window.HandleEvents();
+    EXPECT_EQ(TextOf("text"), composing);
+
+    // SDL parts a long commit wherever 31 bytes end; together it does not fit, and only "abc" does.
+    SDL_Event typed{.text = {.type = SDL_TEXTINPUT}};
+    for (const char* piece : {"abc👨‍👩", "‍👧"}) {
+        SDL_strlcpy(typed.text.text, piece, sizeof(typed.text.text));
+        send(typed);
+    }
+    window.HandleEvents();
+    EXPECT_EQ(field.GetText(), "abc");
 }
 
 TEST_F(ControlsTest, ASliderKeepsItsFillInsideItsTrack) {

@@ -67,6 +67,14 @@ TEST_F(TextTest, OnlyRichTextReadsColourTags) {
     EXPECT_EQ(text.Arrange().glyphs[1].color, (Color{1, 0, 0, 1}));
 }
 
+TEST_F(TextTest, AHostileLengthIsCutBeforeTheCharacterThatTheCutWouldPart) {
+    // A text takes at most 3000 characters.
+    const std::string family = "👨‍👩‍👧";
+    EXPECT_EQ(StyledText::Parse(std::string(2998, 'a') + family).characters, std::u32string(2998, 'a'));
+    EXPECT_EQ(StyledText::Parse(std::string(2995, 'a') + family + "b").characters,
+              std::u32string(2995, 'a') + U"👨‍👩‍👧");
+}
+
 TEST_F(TextTest, TermsFollowTheStoredChoiceThenTheDeviceThenEnglish) {
     Localization::SetDeviceCulture("de-DE");
     EXPECT_EQ(Localization::Translate("Common/Cancel"), "Cancel");

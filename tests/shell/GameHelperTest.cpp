@@ -75,11 +75,34 @@ TEST_F(GameHelperTest, FormatsSpansOfTime) {
     EXPECT_EQ(GameHelper::GetDurationTime(0), "");
 }
 
-TEST_F(GameHelperTest, SubStringNeverCutsACharacter) {
+TEST_F(GameHelperTest, SubStringNeverCutsWhatAReaderSeesAsOneCharacter) {
+    // Each width is one unit short of the cluster's end, or exactly at it.
     const std::tuple<const char*, int, const char*> cases[] = {
-        {"abcdef", 4, "abcd"}, {"éàü", 2, "éà"}, {"牌桌", 3, "牌"}, {"牌桌a", 3, "牌"}, {"a😀", 3, "a"},
-        {"a😀b", 5, "a😀"},      {"abc", 0, ""},   {"abc", -1, ""},   {"", 4, ""}};
-    for (const auto& [text, width, kept] : cases) EXPECT_EQ(GameHelper::SubString(text, width), kept);
+        {"abcdef", 4, "abcd"},
+        {"éàü", 2, "éà"},
+        {"牌桌", 3, "牌"},
+        {"牌桌a", 3, "牌"},
+        {"a😀", 3, "a"},
+        {"a😀b", 5, "a😀"},
+        {"abc", 0, ""},
+        {"abc", -1, ""},
+        {"", 4, ""},
+        {"e\u0301\u0323x", 4, ""},
+        {"e\u0301\u0323x", 5, "e\u0301\u0323"},
+        {"क्षत्रिय", 13, "क्ष"},
+        {"क्षत्रिय", 14, "क्षत्रि"},
+        {"a👨‍👩‍👧", 16, "a"},
+        {"a👨‍👩‍👧", 17, "a👨‍👩‍👧"},
+        {"👍🏽👍", 7, ""},
+        {"👍🏽👍", 11, "👍🏽"},
+        {"🇰🇷🇯🇵", 12, "🇰🇷"},
+        {"🇰🇷🇯🇵", 16, "🇰🇷🇯🇵"},
+        {"1️⃣2", 4, ""},
+        {"1️⃣2", 5, "1️⃣"},
+        {"a🏴󠁧󠁢󠁳󠁣󠁴󠁿", 28, "a"},
+        {"a🏴󠁧󠁢󠁳󠁣󠁴󠁿", 29, "a🏴󠁧󠁢󠁳󠁣󠁴󠁿"}};
+    for (const auto& [text, width, kept] : cases)
+        EXPECT_EQ(GameHelper::SubString(text, width), kept) << text << " to " << width;
 }
 
 TEST_F(GameHelperTest, ConversionsUseTheOffsetOf1970AndWorkPast2038) {

@@ -1,6 +1,7 @@
 #include "engine/text/StyledText.h"
 
 #include "engine/base/Strings.h"
+#include "engine/text/Graphemes.h"
 
 namespace tuppo {
 namespace {
@@ -15,7 +16,10 @@ constexpr std::size_t kMaxCharacters = 3000;
 }  // namespace
 
 StyledText StyledText::Parse(std::string_view markup) {
-    const std::u32string decoded = DecodeUtf8(FirstCharacters(markup, kMaxCharacters));
+    std::u32string decoded = DecodeUtf8(FirstCharacters(markup, kMaxCharacters + 1));
+    // The character after the cut tells whether the cut parts one that a reader sees, which is then
+    // left out whole.
+    if (decoded.size() > kMaxCharacters) decoded.resize(Graphemes::Previous(decoded, decoded.size()));
     StyledText text;
     std::vector<std::optional<Color>> colors = {std::nullopt};
     for (std::u32string_view rest = decoded; !rest.empty();) {

@@ -5,6 +5,7 @@
 #include "engine/base/Strings.h"
 #include "engine/template/Attributes.h"
 #include "engine/template/ComponentRegistry.h"
+#include "engine/text/Graphemes.h"
 #include "engine/ui/Input.h"
 #include "engine/ui/Text.h"
 
@@ -47,10 +48,19 @@ void InputField::SetText(std::string_view value) {
 
 void InputField::Insert(std::string_view typed) {
     composition.clear();
+    std::u32string accepted;
     for (const char32_t character : DecodeUtf8(typed)) {
-        if (character >= U' ' && character != U'\x7F' && text.size() < maxLength)
-            text.insert(caretIndex++, 1, character);
+        if (character >= U' ' && character != U'\x7F') accepted += character;
     }
+    if (const std::size_t room = maxLength - std::min(maxLength, text.size()); accepted.size() > room) {
+        // A full field takes whole characters: the cut falls where one ends, read with what stands
+        // before the caret. Whether a character ends there depends on nothing past the next one.
+        accepted.resize(room + 1);
+        const std::u32string reach = text.substr(0, caretIndex) + accepted;
+        accepted.resize(std::max(Graphemes::Previous(reach, reach.size()), caretIndex) - caretIndex);
+    }
+    text.insert(caretIndex, accepted);
+    caretIndex += accepted.size();
     Refresh();
 }
 
@@ -62,15 +72,19 @@ void InputField::SetComposition(std::string_view pending) {
 void InputField::PressKey(Key key) {
     // While an input method composes, these keys are its own.
     if (!composition.empty()) return;
+    // So that no mark, joined emoji or half of a flag is left behind.
+    const std::size_t previous = Graphemes::Previous(text, caretIndex);
+    const std::size_t next = Graphemes::Next(text, caretIndex);
     switch (key) {
-        case Key::Left: caretIndex -= std::min<std::size_t>(caretIndex, 1); break;
-        case Key::Right: caretIndex = std::min(caretIndex + 1, text.size()); break;
+        case Key::Left: caretIndex = previous; break;
+        case Key::Right: caretIndex = next; break;
         case Key::Home: caretIndex = 0; break;
         case Key::End: caretIndex = text.size(); break;
         case Key::Backspace:
-            if (caretIndex > 0) text.erase(--caretIndex, 1);
+            text.erase(previous, caretIndex - previous);
+            caretIndex = previous;
             break;
-        case Key::Delete: text.erase(caretIndex, 1); break;
+        case Key::Delete: text.erase(caretIndex, next - caretIndex); break;
         case Key::Enter: return EndEdit();
     }
     Refresh();
@@ -80,9 +94,11 @@ void InputField::OnPress() {
     focused = this;
     const float x =
         label->GetNode().WorldTransform().Inverse().value_or(Affine()).Apply(Input::PointerPosition()).x;
+    // Only between whole characters: inside a conjunct or an emoji sequence drawn as one glyph, every
+    // place would seem to lie at its far edge.
     caretIndex = 0;
-    for (std::size_t i = 1; i <= text.size(); ++i) {
-        if (std::abs(CaretX(i) - x) < std::abs(CaretX(caretIndex) - x)) caretIndex = i;
+    for (const std::size_t boundary : Graphemes::Boundaries(text)) {
+        if (std::abs(CaretX(boundary) - x) < std::abs(CaretX(caretIndex) - x)) caretIndex = boundary;
     }
     Refresh();
 }

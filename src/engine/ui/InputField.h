@@ -21,10 +21,12 @@ public:
     std::string GetText() const;
     void SetText(std::string_view value);
 
-    /// Typed or pasted text goes in at the caret, without its control characters.
+    /// Typed or pasted text goes in at the caret, without its control characters. Beyond maxLength
+    /// characters it is cut where a whole character (a letter with its marks, an emoji sequence) ends.
     void Insert(std::string_view typed);
     /// What an input method is still composing is shown at the caret, but is not yet part of the text.
     void SetComposition(std::string_view pending);
+    /// The caret and deletions step over what a reader sees as one character, never into it.
     void PressKey(Key key);
     /// Gives up the keyboard and raises onEndEdit.
     void EndEdit();

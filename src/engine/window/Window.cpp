@@ -30,6 +30,8 @@ void StartVideo(bool offscreen) {
     SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
     SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
     SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
+    // Else SDL cuts what an input method composes to 31 bytes, in the middle of a long name.
+    SDL_SetHint(SDL_HINT_IME_SUPPORT_EXTENDED_TEXT, "1");
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) Fail("there is no display to open a window on");
     // Without a display SDL quietly falls back to a driver that nobody can see.
     const std::string_view driver = SDL_GetCurrentVideoDriver();
@@ -136,7 +138,22 @@ void Window::WaitForEvents(double seconds) {
 }
 
 bool Window::HandleEvents() {
-    for (SDL_Event event; SDL_PollEvent(&event);) Handle(event);
+    // SDL hands a long commit of the input method over in pieces of up to 31 bytes, which may part an
+    // emoji sequence; the field takes them as one text, so that its limit cuts between whole characters.
+    std::string typed;
+    const auto type = [&typed] {
+        if (InputField* field = InputField::Focused(); field && !typed.empty()) field->Insert(typed);
+        typed.clear();
+    };
+    for (SDL_Event event; SDL_PollEvent(&event);) {
+        if (event.type == SDL_TEXTINPUT) {
+            typed += event.text.text;
+            continue;
+        }
+        type();
+        Handle(event);
+    }
+    type();
     return !quitRequested;
 }
 
@@ -157,8 +174,10 @@ void Window::Handle(const SDL_Event& event) {
         Input::Move(ToCanvas(event.motion.x, event.motion.y));
     } else if (event.type == SDL_MOUSEWHEEL) {
         Input::Wheel(Input::PointerPosition(), event.wheel.preciseY - event.wheel.preciseX);
-    } else if (field && event.type == SDL_TEXTINPUT) {
-        field->Insert(event.text.text);
+    } else if (event.type == SDL_TEXTEDITING_EXT) {
+        // A composition longer than SDL_TEXTEDITING holds comes whole in memory that is ours to free.
+        const std::unique_ptr<char, decltype(&SDL_free)> pending(event.editExt.text, SDL_free);
+        if (field) field->SetComposition(pending ? pending.get() : "");
     } else if (field && event.type == SDL_TEXTEDITING) {
         field->SetComposition(event.edit.text);
     } else if (field && event.type == SDL_KEYDOWN) {

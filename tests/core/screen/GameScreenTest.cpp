@@ -251,6 +251,19 @@ TEST_F(GameScreen, AClearedNicknameWaitsAndALongOneIsCut) {
     EXPECT_EQ(Sent("/addUserData").at(0)["nickname"], "<color=#FF0000>{0}");
 }
 
+TEST_F(GameScreen, ANicknameIsSentAsTypedUpToTheLastWholeCharacterThatFits) {
+    GoHome();
+    WinDaily();
+    Tap("OnClickSkin");
+    Tap("nameInputArea");
+    // The decomposed ë and the farmer come to 15 units; the conjunct would end at 21.
+    screen.Type("Zoe\u0308👩‍🌾क्ष");
+    Tap("OnClickChangeName");
+    Wait(0.6);
+    EXPECT_EQ(Sent("/addUserData").at(0)["nickname"], "Zoe\u0308👩‍🌾");
+    EXPECT_EQ(UserDataController::Instance().GetUserInfo().nickname, "Zoe\u0308👩‍🌾");
+}
+
 TEST_F(GameScreen, AResultWithoutANicknameIsSignedWithTheUnionId) {
     GoHome();
     UserDataController::Instance().SetUserNickName("");

@@ -12,6 +12,8 @@
 #include "engine/net/Http.h"
 #include "engine/render/Renderer.h"
 #include "engine/store/Prefs.h"
+#include "modes/crazy/PopupPanel_CrazyRanking.h"
+#include "services/net/RankingRecords.h"
 #include "shell/popups/PopUpManager.h"
 
 // These play the real game, which can start only once in a process and then stays on the stage. They run
@@ -107,6 +109,41 @@ void HomeWithFortyCountries(benchmark::State& state) {
 }
 BENCHMARK(HomeWithFortyCountries)->UseManualTime()->Iterations(300)->Unit(benchmark::kMillisecond);
 
+/// 200 players whose names need twenty scripts and colour emoji, none of which home needed.
+CrazyRankingData PlayersOfTheWorld() {
+    constexpr const char* kNames[] = {"क्षत्रिय राज",
+                                      "সৌমিত্র দাস",
+                                      "நன்றி தமிழ்",
+                                      "ሰላም አበበ",
+                                      "శ్రీనివాస్",
+                                      "ಕನ್ನಡ ಮಗು",
+                                      "മലയാളം",
+                                      "ગુજરાતી",
+                                      "ਪੰਜਾਬੀ",
+                                      "ଓଡ଼ିଆ",
+                                      "ශ්‍රී ලංකා",
+                                      "ສະບາຍດີ",
+                                      "ខ្មែរ",
+                                      "မြန်မာ",
+                                      "བོད་ཡིག",
+                                      "ნინო",
+                                      "Արամ",
+                                      "پاکستان ٹیم",
+                                      "Ελένη",
+                                      "𠮟𡈽龍",
+                                      "👨‍👩‍👧 Fam",
+                                      "👍🏽 Ok",
+                                      "🇰🇷🇯🇵",
+                                      "❤️ Love"};
+    CrazyRankingData data;
+    for (int place = 1; place <= 200; ++place) {
+        data.l.push_back({fmt::format("{:08}", place),
+                          fmt::format("{} {}", kNames[place % std::size(kNames)], place),
+                          std::to_string(place % 41 + 1), 100 + place, place});
+    }
+    return data;
+}
+
 /// The main thread's slowest frame from each popup's first opening until it stands. `paintedMs` is the
 /// slowest of all with the wait for the pixels, which a graphics card would take over.
 void FirstOpenings(benchmark::State& state) {
@@ -121,6 +158,11 @@ void FirstOpenings(benchmark::State& state) {
         {"calendar", [&] { popups.ShowAnniversary(); }},
         {"party", [&] { popups.ShowBlindbox(); }},
         {"topList", [&] { popups.ShowCrazyRanking(); }},
+        {"namesOfTheWorld",
+         [&] {
+             popups.ShowCrazyRanking();
+             popups.GetPopup<PopupPanel_CrazyRanking>(false).UpdateRankShow(PlayersOfTheWorld());
+         }},
         {"recipes", [&] { popups.ShowCrazyMenu(); }},
         {"difficulty", [&] { popups.StartAdventureSpecificationPanel(1); }},
         {"adventureRules", [&] { popups.ShowAdventureRulePanel(); }},

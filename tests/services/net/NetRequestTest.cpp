@@ -67,7 +67,7 @@ TEST_F(NetRequestTest, LoadsTheConfigurationsAndMapSets) {
     EXPECT_NO_THROW(MapSetReader::Adventure(Text(NetRequest::GetAdventureMap, MapRequest{})));
     EXPECT_NO_THROW(MapSetReader::Pvp(Text(NetRequest::GetPvpMap, MapRequest{})));
     EXPECT_NO_THROW(MapSetReader::Invite(Text(NetRequest::RequestPvpInviteMap, MapRequest{})));
-    EXPECT_THAT(Ask<MapVersionData>(NetRequest::RequestMapData_New, MapRequest{}).mapData, Not(IsEmpty()));
+    EXPECT_NO_THROW(MapSetReader::DailyByVersion(Text(NetRequest::RequestMapData_New, MapRequest{})));
 }
 
 TEST_F(NetRequestTest, ADailyWinShowsInTheCountsAndRankings) {

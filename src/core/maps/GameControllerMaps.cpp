@@ -28,17 +28,19 @@ std::optional<Set> FromServer(Reader<Set> read, std::string_view text) {
     }
 }
 
-// A bad set loses its version too, or the server would go on confirming it.
+// A damaged set is set aside and loses its version too, or the server would go on confirming it. An empty
+// one is only absent.
 template <class Set>
 std::optional<Set> FromStore(Reader<Set> read, const char* key, const char* versionKey = nullptr) {
     const std::string text = Prefs::GetString(key);
+    if (text.empty()) return std::nullopt;
     try {
-        if (!text.empty()) return read(text);
+        return read(text);
     } catch (const std::runtime_error& error) {
         Stored::SetAside(key, error.what());
+        if (versionKey) Prefs::DeleteKey(versionKey);
+        return std::nullopt;
     }
-    if (versionKey) Prefs::DeleteKey(versionKey);
-    return std::nullopt;
 }
 
 template <class Set>
@@ -129,7 +131,10 @@ const VersionedSource kDailySource{
 
 std::optional<MapVersionData> StoredSet(const VersionedSource& source) {
     Log::Debug("Use Local Map Data -- {}", Prefs::GetString(source.dataKey));
-    return FromStore(source.readStored, source.dataKey, source.versionKey);
+    auto set = FromStore(source.readStored, source.dataKey, source.versionKey);
+    // This server confirms a copy by its version, so a version without a copy would never bring one.
+    if (!set) Prefs::DeleteKey(source.versionKey);
+    return set;
 }
 
 MapVersionData LocalSet(const VersionedSource& source) {

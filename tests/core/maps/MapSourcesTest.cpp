@@ -94,9 +94,14 @@ TEST_F(MapSourcesTest, TheStoredDailySetServesUnlessItIsOldOrDamaged) {
     StoreDaily(53, stored);
     EXPECT_EQ(DailyWith(60, ""), PackagedId("newMapLv3", kDayOfYear));
 
+    // A copy that is merely missing keeps its version; a damaged one is set aside and loses it.
+    StoreDaily(70, "");
+    EXPECT_EQ(DailyWith(60, ""), PackagedId("newMapLv3", kDayOfYear));
+    EXPECT_EQ(Prefs::GetInt("localMapVersion"), 70);
     ExpectError("\"localMapData\" is unreadable");
     StoreDaily(70, stored.substr(0, 40));
     EXPECT_EQ(DailyWith(60, ""), PackagedId("newMapLv3", kDayOfYear));
+    EXPECT_FALSE(Prefs::HasKey("localMapVersion"));
     DailyWith(60, stored);
     EXPECT_EQ(Prefs::GetString("localMapData"), stored);
 }
@@ -206,13 +211,15 @@ TEST_F(MapSourcesTest, TheFriendMatchSetIsNeverEmpty) {
     EXPECT_EQ(RefreshInvite(), 100);
 }
 
-TEST_F(MapSourcesTest, ADamagedFriendMatchSetIsFetchedAnew) {
+TEST_F(MapSourcesTest, ADamagedOrMissingFriendMatchSetIsFetchedAnew) {
     ExpectError("\"localPvpInviteMapData\" is unreadable");
-    Prefs::SetInt("localPvpInviteVersion", 4);
-    Prefs::SetString("localPvpInviteMapData", "{");
     ReplyWithPayload(ToJson(MapVersionData{4, Maps(100, 10)}));
-    EXPECT_EQ(RefreshInvite(), PackagedId("inviteMap", 0));
-    EXPECT_EQ(RefreshInvite(), 100);
+    for (const char* stored : {"{", ""}) {
+        Prefs::SetInt("localPvpInviteVersion", 4);
+        Prefs::SetString("localPvpInviteMapData", stored);
+        EXPECT_EQ(RefreshInvite(), PackagedId("inviteMap", 0)) << stored;
+        EXPECT_EQ(RefreshInvite(), 100) << stored;
+    }
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include "activities/ActivityRecords.h"
 
 #include <cctype>
+#include <type_traits>
 
 namespace tuppo {
 namespace {
@@ -21,8 +22,11 @@ void ReadStrictly(const Json& json, T& value) {
             ForEachField(value, [&](std::string_view name, auto& field) {
                 if (!Names(member.first, name)) return;
                 known = true;
+                // Null leaves a text, a list or a record empty, but it is no number.
+                using Field = std::remove_cvref_t<decltype(field)>;
+                constexpr bool isNumber = std::is_arithmetic_v<Field> || std::is_enum_v<Field>;
                 try {
-                    if (!member.second.is_null()) ReadStrictly(member.second, field);
+                    if (isNumber || !member.second.is_null()) ReadStrictly(member.second, field);
                 } catch (const JsonError& error) {
                     ThrowForMember(name, error);
                 }

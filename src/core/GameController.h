@@ -49,6 +49,9 @@ public:
 
     /// Sets the daily set, once the app configuration has reported.
     void ParseMapData();
+    /// Sets the daily set from a request by version, cached as the friend-match set is. Nothing in the game
+    /// calls it, since start-up takes the daily set from the app configuration.
+    void RequestMapData(std::function<void(bool)> callback = {});
     /// Refreshes the friend-match set. It is never left empty, so `callback` always hears true.
     void RequestPvpInviteMapData(std::function<void(bool)> callback = {});
     /// Keep a set that the server sent. False when it is bad, which leaves the stored one.

@@ -46,6 +46,8 @@ TEST_F(FetchTest, ABadReplyTakesTheFailurePath) {
         {SealedList(with(good, "/tempConfig/commodityGroup/0/propGroup/0/colour", 1)), "unknown key colour"},
         {SealedList(with(good, "/title", 5)), "title"},
         {SealedList(with(good, "/end", 1.5)), "end"},
+        {SealedList(with(good, "/id", nullptr)), "id: expected an integer, found null"},
+        {SealedList(with(good, "/tempConfig/commodityGroup/0/releaseType", nullptr)), "releaseType"},
         {SealedList(with(good, "/tempConfig", nullptr)), "tempConfig"},
         {SealedList(with(good, "/tempConfig/custom/0/value", nullptr)), "no address"},
     };

@@ -5,7 +5,8 @@
 #include "services/util/GameUILog.h"
 #include "services/util/ThreadUtil.h"
 #include "services/util/ZubCoroutine.h"
-#include "support/engine/EngineTest.h"
+#include "shell/home/Home.h"
+#include "support/game/GameTest.h"
 
 namespace tuppo {
 namespace {
@@ -13,6 +14,7 @@ namespace {
 using ::testing::ElementsAre;
 using ThreadUtilTest = EngineTest;
 using ZubCoroutineTest = EngineTest;
+using ZubCoroutineSceneTest = GameTest;
 using GameUILogTest = EngineTest;
 
 TEST_F(ThreadUtilTest, DropsWhatComesBeforeInitAndDrainsTheRestInOrder) {
@@ -61,22 +63,43 @@ TEST_F(ZubCoroutineTest, PausesResumesAndReportsItsOwnEnd) {
     EXPECT_FALSE(task.Running());
 }
 
-TEST_F(ZubCoroutineTest, AStopLetsTheCurrentWaitRunOutAndASceneChangeEndsItSilently) {
+TEST_F(ZubCoroutineTest, AStopLetsTheCurrentWaitRunOut) {
     int count = 0;
     std::vector<bool> finished;
     ZubCoroutine stopped(CountTo(9, count, 1), true);
-    ZubCoroutine orphaned(CountTo(9, count, 5), true);
-    for (auto* task : {&stopped, &orphaned})
-        task->Finished().Subscribe(Lifetime::Forever(), [&](bool manual) { finished.push_back(manual); });
+    stopped.Finished().Subscribe(Lifetime::Forever(), [&](bool manual) { finished.push_back(manual); });
     Wait(0.5);
     stopped.Stop();
     Wait(0.4);
     EXPECT_THAT(finished, ElementsAre());
     Wait(0.2);
-    Scenes::Clear();
-    Wait(10);
     EXPECT_THAT(finished, ElementsAre(true));
-    EXPECT_EQ(count, 2);
+    EXPECT_EQ(count, 1);
+}
+
+// The start-up's loading scene gives way to the home scene as the game always changes scenes.
+TEST_F(ZubCoroutineSceneTest, TheNextSceneEndsTasksSilentlyAndRunsLaterOnesAfresh) {
+    constexpr double kPause = 60;
+    int count = 0;
+    std::vector<bool> finished;
+    const auto track = [&](ZubCoroutine& task) {
+        task.Finished().Subscribe(Lifetime::Forever(), [&](bool manual) { finished.push_back(manual); });
+    };
+    Launch();
+    ZubCoroutine orphaned(CountTo(9, count, kPause), true);
+    track(orphaned);
+    Wait(0.1);
+    ASSERT_FALSE(Home::instance);
+    ASSERT_TRUE(WaitUntil([] { return static_cast<bool>(Home::instance); }, kPause - 10));
+    Wait(kPause);
+    EXPECT_EQ(count, 1);
+    EXPECT_THAT(finished, ElementsAre());
+
+    ZubCoroutine later(CountTo(3, count, 1), true);
+    track(later);
+    Wait(3);
+    EXPECT_THAT(finished, ElementsAre(false));
+    EXPECT_EQ(count, 3);
 }
 
 TEST_F(GameUILogTest, ShowsAndCountsMessagesFromAnyThreadCutBetweenCharacters) {

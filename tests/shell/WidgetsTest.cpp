@@ -37,6 +37,27 @@ TEST_F(WidgetsTest, AButtonLocksForHalfASecondAndKeepsAStateSetMeanwhile) {
     EXPECT_FALSE(button.Interactable());
 }
 
+TEST_F(WidgetsTest, AButtonHiddenDuringItsLockStaysLockedUntilItsEnd) {
+    auto& button = Build("<button/>").Get<DebounceButton>();
+    Node& node = button.GetNode();
+    int taps = 0;
+    button.OnTap("Count", button, [&] { ++taps; });
+    const auto hideFor = [&](double seconds) {
+        node.SetActive(false);
+        Wait(seconds);
+        node.SetActive(true);
+        Tap(node);
+    };
+    Tap(node);
+    hideFor(0.1);
+    EXPECT_EQ(taps, 1);
+    Wait(0.4);
+    Tap(node);
+    EXPECT_EQ(taps, 2);
+    hideFor(0.6);
+    EXPECT_EQ(taps, 3);
+}
+
 TEST_F(WidgetsTest, AButtonClicksOnlyWhileTheSoundSwitchIsOn) {
     Node& button = Build(R"(<button style="repeating"/>)");
     for (int i = 0; i < 3; ++i) {

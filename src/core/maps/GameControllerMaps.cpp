@@ -28,17 +28,19 @@ std::optional<Set> FromServer(Reader<Set> read, std::string_view text) {
     }
 }
 
-// A bad set loses its version too, or the server would go on confirming it.
+// A damaged set is set aside and loses its version too, or the server would go on confirming it. An empty
+// one is only absent.
 template <class Set>
 std::optional<Set> FromStore(Reader<Set> read, const char* key, const char* versionKey = nullptr) {
     const std::string text = Prefs::GetString(key);
+    if (text.empty()) return std::nullopt;
     try {
-        if (!text.empty()) return read(text);
+        return read(text);
     } catch (const std::runtime_error& error) {
         Stored::SetAside(key, error.what());
+        if (versionKey) Prefs::DeleteKey(versionKey);
+        return std::nullopt;
     }
-    if (versionKey) Prefs::DeleteKey(versionKey);
-    return std::nullopt;
 }
 
 template <class Set>
@@ -83,39 +85,107 @@ MapVersionData PackagedDailySet() {
     return set;
 }
 
-std::optional<MapVersionData> StoredInviteSet() {
-    Log::Debug("Use Local Map Data -- {}", Prefs::GetString(MapKeys::KEY_PVP_INVITE_MAP_DATA));
-    return FromStore(MapSetReader::Invite, MapKeys::KEY_PVP_INVITE_MAP_DATA, MapKeys::KEY_PVP_INVITE_VERSION);
+/// A set that the server hands out by version, with the copy that the store keeps of it.
+struct VersionedSource {
+    void (*send)(const MapRequest&, NetCallback, NetCallback);
+    const char* versionKey;
+    const char* dataKey;
+    const char* packaged;
+    /// What the log calls the set.
+    const char* logName;
+    /// Checks a set in the form in which the server sends it.
+    Reader<MapVersionData> readReply;
+    /// Checks the stored copy.
+    Reader<MapVersionData> readStored;
+    /// What is stored of a sound reply.
+    std::string (*storedForm)(const MapVersionData& set, const std::string& payload);
+};
+
+const VersionedSource kInviteSource{
+    .send = NetRequest::RequestPvpInviteMap,
+    .versionKey = MapKeys::KEY_PVP_INVITE_VERSION,
+    .dataKey = MapKeys::KEY_PVP_INVITE_MAP_DATA,
+    .packaged = "inviteMap",
+    .logName = "Pvp Invite",
+    .readReply = MapSetReader::Invite,
+    .readStored = MapSetReader::Invite,
+    .storedForm = [](const MapVersionData&, const std::string& payload) { return payload; },
+};
+
+// The copy is kept in the form in which the app configuration delivers the daily set, so that start-up can
+// read it whichever way it came.
+const VersionedSource kDailySource{
+    .send = NetRequest::RequestMapData_New,
+    .versionKey = MapKeys::KEY_MAP_VERSION,
+    .dataKey = MapKeys::KEY_MAP_DATA,
+    .packaged = "newMap1",
+    .logName = "Daily",
+    .readReply = MapSetReader::DailyByVersion,
+    .readStored =
+        [](std::string_view text) {
+            return MapVersionData{Prefs::GetInt(MapKeys::KEY_MAP_VERSION), MapSetReader::Daily(text)};
+        },
+    .storedForm = [](const MapVersionData& set,
+                     const std::string&) { return EncodeBase64(Gzip(WriteJson(set.mapData))); },
+};
+
+std::optional<MapVersionData> StoredSet(const VersionedSource& source) {
+    Log::Debug("Use Local Map Data -- {}", Prefs::GetString(source.dataKey));
+    auto set = FromStore(source.readStored, source.dataKey, source.versionKey);
+    // This server confirms a copy by its version, so a version without a copy would never bring one.
+    if (!set) Prefs::DeleteKey(source.versionKey);
+    return set;
 }
 
-MapVersionData LocalInviteSet() {
+MapVersionData LocalSet(const VersionedSource& source) {
     std::optional<MapVersionData> set;
-    if (Prefs::GetInt(MapKeys::KEY_PVP_INVITE_VERSION) != 0) set = StoredInviteSet();
+    if (Prefs::GetInt(source.versionKey) != 0) set = StoredSet(source);
     if (!set) {
-        const std::string packaged = Resources::Read("inviteMap").value();
+        const std::string packaged = Resources::Read(source.packaged).value();
         Log::Debug("Use Default Map Data -- {}", packaged);
         set = ReadJson<MapVersionData>(packaged);
     }
-    Log::Debug("InviteMapCount:{0}", set->mapData.size());
+    Log::Debug("{} MapCount:{}", source.logName, set->mapData.size());
     return std::move(*set);
 }
 
 /// The set that the reply brings, or the stored one whose version it confirms.
-std::optional<MapVersionData> InviteSetOfReply(const std::string& payload, int requestedVersion) {
-    Log::Debug("Request Pvp Invite Mapdata Sucess ! --- {}", payload);
+std::optional<MapVersionData> SetOfReply(const VersionedSource& source, const std::string& payload,
+                                         int requestedVersion) {
+    Log::Debug("Request {} Mapdata Sucess ! --- {}", source.logName, payload);
     const auto reply = ReadJson<std::optional<MapVersionData>>(payload);
     if (!reply) return std::nullopt;
     Log::Debug("Change Sucess ! --- Version:{0}", reply->version);
 
     std::optional<MapVersionData> set;
     if (reply->version == requestedVersion) {
-        set = StoredInviteSet();
-    } else if ((set = FromServer(MapSetReader::Invite, payload))) {
-        Prefs::SetInt(MapKeys::KEY_PVP_INVITE_VERSION, reply->version);
-        Stored::SetText(MapKeys::KEY_PVP_INVITE_MAP_DATA, payload);
+        set = StoredSet(source);
+    } else if ((set = FromServer(source.readReply, payload))) {
+        Prefs::SetInt(source.versionKey, reply->version);
+        Stored::SetText(source.dataKey, source.storedForm(*set, payload));
     }
     if (set) Log::Debug("MapCount:{0}", set->mapData.size());
     return set;
+}
+
+/// Asks for the set by the version of the stored copy. The server's set, the confirmed copy or the packaged
+/// set goes to `use`, and then `callback` hears true.
+void RequestVersioned(const VersionedSource& source, std::function<void(MapVersionData)> use,
+                      std::function<void(bool)> callback) {
+    const auto finish = [&source, use = std::move(use), callback](std::optional<MapVersionData> set) {
+        use(set ? std::move(*set) : LocalSet(source));
+        if (callback) callback(true);
+    };
+    const int version = Prefs::GetInt(source.versionKey);
+    source.send(
+        {.version = version},
+        [&source, finish, version](const std::string& payload) {
+            finish(SetOfReply(source, payload, version));
+        },
+        [finish](const std::string& text) {
+            Log::Debug(text);
+            finish(std::nullopt);
+        });
 }
 
 // The adventure opened with a map for each of its first two days, and has stayed on the third.
@@ -133,19 +203,15 @@ void GameController::ParseMapData() {
     if (!mapVersionData) mapVersionData = PackagedDailySet();
 }
 
+void GameController::RequestMapData(std::function<void(bool)> callback) {
+    RequestVersioned(
+        kDailySource, [this](MapVersionData set) { mapVersionData = std::move(set); }, std::move(callback));
+}
+
 void GameController::RequestPvpInviteMapData(std::function<void(bool)> callback) {
-    const auto finish = [this, callback](std::optional<MapVersionData> set) {
-        pvpInviteMapData = set ? std::move(*set) : LocalInviteSet();
-        if (callback) callback(true);
-    };
-    const int version = Prefs::GetInt(KEY_PVP_INVITE_VERSION);
-    NetRequest::RequestPvpInviteMap(
-        {.version = version},
-        [finish, version](const std::string& payload) { finish(InviteSetOfReply(payload, version)); },
-        [finish](const std::string& text) {
-            Log::Debug(text);
-            finish(std::nullopt);
-        });
+    RequestVersioned(
+        kInviteSource, [this](MapVersionData set) { pvpInviteMapData = std::move(set); },
+        std::move(callback));
 }
 
 bool GameController::StoreAdventureMapData(const std::string& json) {
@@ -180,7 +246,7 @@ const MapData& GameController::getPvpMapData() {
 
 const MapData& GameController::getPvpInviteMapData(int mapCount) {
     // A match can begin before the refresh has been answered.
-    if (!pvpInviteMapData) pvpInviteMapData = LocalInviteSet();
+    if (!pvpInviteMapData) pvpInviteMapData = LocalSet(kInviteSource);
     return Use(pvpInviteMapData->mapData, mapCount);
 }
 

@@ -29,13 +29,23 @@ void RequireLevel(std::ranges::range auto&& maps, int levelIndex) {
     }
 }
 
+void RequireDailyLevels(const std::vector<MapData>& maps) {
+    RequireCount(maps, 1);
+    for (int level = 0; level < kDailyLevels; ++level) RequireLevel(maps, level);
+}
+
 }  // namespace
 
 std::vector<MapData> MapSetReader::Daily(std::string_view text) {
     auto maps = ReadJson<std::vector<MapData>>(GameController::GZipDecompressString(text));
-    RequireCount(maps, 1);
-    for (int level = 0; level < kDailyLevels; ++level) RequireLevel(maps, level);
+    RequireDailyLevels(maps);
     return maps;
+}
+
+MapVersionData MapSetReader::DailyByVersion(std::string_view json) {
+    auto set = ReadJson<MapVersionData>(json);
+    RequireDailyLevels(set.mapData);
+    return set;
 }
 
 AdventureMapData MapSetReader::Adventure(std::string_view json) {

@@ -13,6 +13,8 @@ class MapSetReader {
 public:
     /// From the compressed form.
     static std::vector<MapData> Daily(std::string_view text);
+    /// The same maps as JSON, in the form of a set asked for by version.
+    static MapVersionData DailyByVersion(std::string_view json);
     static AdventureMapData Adventure(std::string_view json);
     static PvpMapData Pvp(std::string_view json);
     static MapVersionData Invite(std::string_view json);

@@ -26,8 +26,9 @@ int WornSkinOnWire() {
     return Player().skinId + 1;
 }
 
-void FillResult(GameResultData& result, const std::string& unionId, const GameData& level, bool won,
-                int skinId) {
+/// Fills what a daily and an adventure result have in common.
+template <class Result>
+void FillResult(Result& result, const std::string& unionId, const GameData& level, bool won, int skinId) {
     result.unionId = unionId;
     result.isSuccess = won;
     result.time = static_cast<int>(level.GetDeltaTime());

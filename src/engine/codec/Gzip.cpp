@@ -15,6 +15,24 @@ constexpr std::size_t kChunkBytes = 1024;
 
 }  // namespace
 
+std::string Gzip(std::string_view bytes) {
+    z_stream state{};
+    if (deflateInit2(&state, Z_DEFAULT_COMPRESSION, Z_DEFLATED, kGzipWindowBits, MAX_MEM_LEVEL,
+                     Z_DEFAULT_STRATEGY) != Z_OK)
+        throw CodecError("cannot start to deflate");
+    const std::unique_ptr<z_stream, decltype(&deflateEnd)> release(&state, deflateEnd);
+
+    // The bound is for the whole input at once, which a single Z_FINISH then always completes.
+    std::string stream(deflateBound(&state, static_cast<uLong>(bytes.size())), '\0');
+    state.next_in = reinterpret_cast<const Bytef*>(bytes.data());
+    state.avail_in = static_cast<uInt>(bytes.size());
+    state.next_out = reinterpret_cast<Bytef*>(stream.data());
+    state.avail_out = static_cast<uInt>(stream.size());
+    if (deflate(&state, Z_FINISH) != Z_STREAM_END) throw CodecError("cannot deflate");
+    stream.resize(state.total_out);
+    return stream;
+}
+
 std::string Gunzip(std::string_view stream, std::size_t maxBytes) {
     z_stream state{};
     state.next_in = reinterpret_cast<const Bytef*>(stream.data());

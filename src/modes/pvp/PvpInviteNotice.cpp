@@ -66,8 +66,10 @@ void PvpInviteNotice::Refuse() {
 }
 
 void PvpInviteNotice::OnAccepted(const std::string& reply) {
+    // A reply without a room is a failure, and no accepted invitation to count.
+    const RoomInfoResponse room = ReadOpenedRoom(reply);
     FireBaseEventHelper::Track("AcceptFriendPvp");
-    PopUpManager::Instance().ShowPvpMatchPanelBeforeGame(ReadOpenedRoom(reply));
+    PopUpManager::Instance().ShowPvpMatchPanelBeforeGame(room);
     Leave();
 }
 

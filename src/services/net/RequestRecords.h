@@ -48,7 +48,23 @@ struct GameResultData {
     void SetSingn(std::string_view ignored = "");
 };
 
-struct AdventureResultData : GameResultData {
+/// The fields of a daily result and two more, which its signature covers too. It is a record of its own, so
+/// that it cannot be sent or signed as a daily one.
+struct AdventureResultData {
+    std::string unionId;
+    std::string avatar;
+    std::string country;
+    bool isSuccess = false;
+    std::int64_t mapId = 0;
+    std::string nickname;
+    std::int64_t requestTime = 0;
+    std::int64_t skinId = 0;
+    /// Seconds played.
+    int time = 0;
+    /// A tool was used.
+    bool useProp = false;
+    std::string userSign;
+    std::optional<std::string> sign;
     /// The difficulty: "common", "hard" or "hell".
     std::optional<std::string> rewardType;
     /// The profile's `id`.

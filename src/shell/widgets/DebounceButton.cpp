@@ -1,10 +1,11 @@
 #include "shell/widgets/DebounceButton.h"
 
+#include "engine/base/Clock.h"
 #include "engine/template/ComponentRegistry.h"
 
 namespace tuppo {
 namespace {
-constexpr float kLockSeconds = 0.5F;
+constexpr double kLockSeconds = 0.5;
 }
 
 REGISTER_COMPONENT(DebounceButton)
@@ -12,6 +13,7 @@ REGISTER_COMPONENT(DebounceButton)
 void DebounceButton::OnClick() {
     interactableCache = Interactable();
     AllowClick = false;
+    lockedAt = Clock::FrameTime();
     SetTakesInput(false);
     SetUpdating(true);
     ClickButton::OnClick();
@@ -23,14 +25,16 @@ void DebounceButton::SetInteractable(bool value) {
     SetDimmed(!value);
 }
 
-void DebounceButton::Update(float deltaTime) {
-    Times += deltaTime;
-    if (Times > kLockSeconds) Unlock();
+void DebounceButton::Update(float) {
+    UnlockWhenDue();
+}
+
+void DebounceButton::UnlockWhenDue() {
+    if (Clock::FrameTime() - lockedAt > kLockSeconds) Unlock();
 }
 
 void DebounceButton::Unlock() {
     if (std::exchange(AllowClick, true)) return;
-    Times = 0;
     SetUpdating(false);
     SetTakesInput(interactableCache);
 }

@@ -16,11 +16,14 @@ public:
 
 private:
     void Update(float deltaTime) override;
-    /// A hidden button cannot be clicked twice, and should work at once when it comes back.
-    void OnDisable() override { Unlock(); }
+    /// The lock runs on while the button is hidden: a panel that closes on a click and comes straight back
+    /// must not take a second click at once. Back after the lock's end, the button works at once.
+    void OnEnable() override { UnlockWhenDue(); }
+    void UnlockWhenDue();
 
     bool AllowClick = true;
-    float Times = 0;
+    /// The frame time at which the lock began.
+    double lockedAt = 0;
     bool interactableCache = true;
 };
 

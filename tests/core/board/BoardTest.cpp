@@ -174,7 +174,7 @@ TEST_F(BoardTest, OnlyAGrantedToolCanBeUsedAndItsStateTravelsToTheNextLevel) {
 
 TEST_F(BoardTest, EveryPackagedLevelBuildsAndCanBeClearedByCount) {
     const std::vector<PackagedLevel> levels = PackagedLevels();
-    EXPECT_GE(levels.size(), 7u * 3 + 3 * 3 + 7 + 10);
+    EXPECT_GE(levels.size(), 7u * 3 + 3 * 3 + 3 * 3 + 7 + 10);
     for (const PackagedLevel& level : levels) {
         SCOPED_TRACE(level.name);
         ASSERT_EQ(FindLevelFault(level.map, level.index), std::nullopt);

@@ -56,6 +56,15 @@ protected:
         return game.getPvpInviteMapData(0).mapId;
     }
 
+    /// Asks for the daily set by version, and gives the id of today's map.
+    std::int64_t RequestDaily() {
+        std::vector<bool> results;
+        game.RequestMapData([&](bool ok) { results.push_back(ok); });
+        AwaitReplies();
+        EXPECT_THAT(results, testing::ElementsAre(true));
+        return game.GetMapData().mapId;
+    }
+
     static std::int64_t PackagedId(const char* resource, std::size_t index) {
         const auto maps = ReadJson<MapVersionData>(Resources::Read(resource).value()).mapData;
         return maps.at(index % maps.size()).mapId;
@@ -85,9 +94,14 @@ TEST_F(MapSourcesTest, TheStoredDailySetServesUnlessItIsOldOrDamaged) {
     StoreDaily(53, stored);
     EXPECT_EQ(DailyWith(60, ""), PackagedId("newMapLv3", kDayOfYear));
 
+    // A copy that is merely missing keeps its version; a damaged one is set aside and loses it.
+    StoreDaily(70, "");
+    EXPECT_EQ(DailyWith(60, ""), PackagedId("newMapLv3", kDayOfYear));
+    EXPECT_EQ(Prefs::GetInt("localMapVersion"), 70);
     ExpectError("\"localMapData\" is unreadable");
     StoreDaily(70, stored.substr(0, 40));
     EXPECT_EQ(DailyWith(60, ""), PackagedId("newMapLv3", kDayOfYear));
+    EXPECT_FALSE(Prefs::HasKey("localMapVersion"));
     DailyWith(60, stored);
     EXPECT_EQ(Prefs::GetString("localMapData"), stored);
 }
@@ -112,6 +126,33 @@ TEST_F(MapSourcesTest, ABadDailySetNeverReplacesAGoodOne) {
         EXPECT_EQ(Prefs::GetInt("localMapVersion"), 70);
         EXPECT_EQ(Prefs::GetString("localMapData"), stored);
     }
+}
+
+TEST_F(MapSourcesTest, TheDailySetByVersionIsTheServersTheConfirmedCopyOrThePackagedOne) {
+    ReplyWithCode(500);
+    EXPECT_EQ(RequestDaily(), PackagedId("newMap1", kDayOfYear));
+    EXPECT_EQ(Intercepted().back().path, "/mapData/v1.7/getData");
+    EXPECT_FALSE(Prefs::HasKey("localMapVersion"));
+
+    const std::int64_t served = 200 + kDayOfYear % 7;
+    ReplyWithPayload(ToJson(MapVersionData{60, Maps(200, 7)}));
+    EXPECT_EQ(RequestDaily(), served);
+    EXPECT_EQ(Prefs::GetInt("localMapVersion"), 60);
+
+    // Two levels would do for a friend match, but not for a day.
+    ExpectError("level 2: the level is missing");
+    for (const Json& payload :
+         {ToJson(MapVersionData{60, Maps(300, 1)}), ToJson(MapVersionData{61, Maps(300, 1, 2)})}) {
+        ReplyWithPayload(payload);
+        EXPECT_EQ(RequestDaily(), served) << payload;
+        EXPECT_EQ(Intercepted().back().body, R"({"version":60})");
+    }
+    ReplyWithCode(500);
+    EXPECT_EQ(RequestDaily(), served);
+
+    // Start-up without the app configuration finds the copy in the form that it reads.
+    game.ParseMapData();
+    EXPECT_EQ(game.GetMapData().mapId, served);
 }
 
 TEST_F(MapSourcesTest, AdventureMapsGoByDifficultyAndDate) {
@@ -170,13 +211,15 @@ TEST_F(MapSourcesTest, TheFriendMatchSetIsNeverEmpty) {
     EXPECT_EQ(RefreshInvite(), 100);
 }
 
-TEST_F(MapSourcesTest, ADamagedFriendMatchSetIsFetchedAnew) {
+TEST_F(MapSourcesTest, ADamagedOrMissingFriendMatchSetIsFetchedAnew) {
     ExpectError("\"localPvpInviteMapData\" is unreadable");
-    Prefs::SetInt("localPvpInviteVersion", 4);
-    Prefs::SetString("localPvpInviteMapData", "{");
     ReplyWithPayload(ToJson(MapVersionData{4, Maps(100, 10)}));
-    EXPECT_EQ(RefreshInvite(), PackagedId("inviteMap", 0));
-    EXPECT_EQ(RefreshInvite(), 100);
+    for (const char* stored : {"{", ""}) {
+        Prefs::SetInt("localPvpInviteVersion", 4);
+        Prefs::SetString("localPvpInviteMapData", stored);
+        EXPECT_EQ(RefreshInvite(), PackagedId("inviteMap", 0)) << stored;
+        EXPECT_EQ(RefreshInvite(), 100) << stored;
+    }
 }
 
 }  // namespace

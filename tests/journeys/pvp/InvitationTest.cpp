@@ -183,6 +183,15 @@ TEST_F(InvitationTest, ANoticeLeavesAfterAFailedAnswerAndWhenASearchBegins) {
         EXPECT_TRUE(ShowsTerm(term));
         EXPECT_FALSE(IsOpen("PvpInviteNotice"));
     }
+    // A room without an id cannot be joined, so no invitation was accepted.
+    ExpectError("the room has no id");
+    ReceiveInvitation();
+    Answer("/notice/accept", Room(2, {{"roomId", ""}}));
+    Tap("Accept");
+    Wait(0.5);
+    EXPECT_TRUE(ShowsTerm("Pvp/ConnectError"));
+    EXPECT_FALSE(IsOpen("PvpInviteNotice"));
+    EXPECT_TRUE(Events("AcceptFriendPvp").empty());
 
     Wait(2);
     ReceiveInvitation();
@@ -211,6 +220,7 @@ TEST_F(InvitationTest, AcceptingDuringADailyGameEndsItAndTheHomePanelComesBack) 
     ASSERT_TRUE(FindVisible("gameItemPanel"));
     AcceptAndPlay();
     EXPECT_FALSE(FindVisible("gameItemPanel"));
+    EXPECT_EQ(Events("AcceptFriendPvp").size(), 1U);
 
     // Three ticks are answered at once, and the match screen is made only by the return.
     Answer("/uploadScore", Room(4, {{"winnerUnionId", {PlayerId()}}}));

@@ -41,7 +41,9 @@ protected:
 
     std::string LastBody() { return Server().RequestLog().back().body; }
 
-    static GameResultData Win() {
+    /// A daily or an adventure result.
+    template <class Result = GameResultData>
+    static Result Win() {
         return {.unionId = "U",
                 .country = "US",
                 .isSuccess = true,
@@ -67,7 +69,7 @@ TEST_F(NetRequestTest, LoadsTheConfigurationsAndMapSets) {
     EXPECT_NO_THROW(MapSetReader::Adventure(Text(NetRequest::GetAdventureMap, MapRequest{})));
     EXPECT_NO_THROW(MapSetReader::Pvp(Text(NetRequest::GetPvpMap, MapRequest{})));
     EXPECT_NO_THROW(MapSetReader::Invite(Text(NetRequest::RequestPvpInviteMap, MapRequest{})));
-    EXPECT_THAT(Ask<MapVersionData>(NetRequest::RequestMapData_New, MapRequest{}).mapData, Not(IsEmpty()));
+    EXPECT_NO_THROW(MapSetReader::DailyByVersion(Text(NetRequest::RequestMapData_New, MapRequest{})));
 }
 
 TEST_F(NetRequestTest, ADailyWinShowsInTheCountsAndRankings) {
@@ -117,7 +119,9 @@ TEST_F(NetRequestTest, PlaysTheCrazyThirdAndTheOtherEvents) {
 }
 
 TEST_F(NetRequestTest, CollectsAnAdventurePrize) {
-    AdventureResultData result{Win(), "hell", "12345678"};
+    auto result = Win<AdventureResultData>();
+    result.rewardType = "hell";
+    result.uid = "12345678";
     result.SetSingn();
     const auto won = Ask<AdventureSuccessData>(NetRequest::UploadAdventureGameScore, result).result.value();
     const auto prizes = Ask<MyPrizeResponse>(NetRequest::GetMyPrizeList, MyPrizeRequest{"U"});

@@ -20,15 +20,17 @@ TEST_F(RecordsTest, SignedRequestsHaveTheirWireForm) {
               R"("requestTime":100,"skinId":2,"time":30,"useProp":false,"userSign":"",)"
               R"("sign":"d857acfca656d5a52d91f506fa8d48ba7f86491535f26d90045171fb5d42595e"})");
 
-    AdventureResultData adventure{
-        {"U", "av", "DE", true, 7, "Ann", 100, 2, 30, false, "x", "stale"}, "hard", "12345678"};
+    // Taken for a daily result, an adventure result would be signed and sent without its last two fields.
+    static_assert(!std::is_convertible_v<AdventureResultData&, const GameResultData&>);
+    AdventureResultData adventure{"U", "av", "DE",  true, 7,       "Ann",  100,
+                                  2,   30,   false, "x",  "stale", "hard", "12345678"};
     adventure.SetSingn();
     // UavDEtrue7Ann100hard23012345678falsex
-    EXPECT_THAT(
-        WriteJson(adventure),
-        testing::EndsWith(R"("userSign":"x",)"
-                          R"("sign":"1dd50304a415d1a4372d33c55629333e27a3bb6c8e61222133f655401db94bef",)"
-                          R"("rewardType":"hard","uid":"12345678"})"));
+    EXPECT_EQ(WriteJson(adventure),
+              R"({"unionId":"U","avatar":"av","country":"DE","isSuccess":true,"mapId":7,"nickname":"Ann",)"
+              R"("requestTime":100,"skinId":2,"time":30,"useProp":false,"userSign":"x",)"
+              R"("sign":"1dd50304a415d1a4372d33c55629333e27a3bb6c8e61222133f655401db94bef",)"
+              R"("rewardType":"hard","uid":"12345678"})");
 
     AddSkinData skin{"U", "14"};
     skin.SetSingn();

@@ -21,6 +21,7 @@ std::vector<PackagedLevel> PackagedLevels() {
         }
     };
     add("newMapLv3", ReadSet<MapVersionData>("newMapLv3").mapData, {0, 1, 2});
+    add("newMap1", ReadSet<MapVersionData>("newMap1").mapData, {0, 1, 2});
     const auto adventure = ReadSet<AdventureMapData>("AdventureMap");
     add("easyMapData", adventure.easyMapData, {1});
     add("hardMapData", adventure.hardMapData, {1});

@@ -2,8 +2,10 @@
 
 #include <fmt/format.h>
 #include <fontconfig/fontconfig.h>
+#include <fribidi.h>
 #include <ft2build.h>
-#include <raqm.h>
+#include <hb-ft.h>
+#include <hb.h>
 #include <unicode/uchar.h>
 #include <unicode/uscript.h>
 #include FT_FREETYPE_H
@@ -110,6 +112,8 @@ public:
         bool isColor = false;
         /// The shaper's unit, an em in 26.6 pixels of the size the face is set to.
         float em = 0;
+        /// Kept with the face, since making one reads the font's tables anew.
+        hb_font_t* shaper = nullptr;
     };
 
     FontSet() {
@@ -262,8 +266,10 @@ private:
             FT_Done_Face(face);
             return -1;
         }
+        hb_font_t* shaper = hb_ft_font_create_referenced(face);
+        hb_ft_font_set_load_flags(shaper, FT_LOAD_COLOR);
         fonts.push_back({reinterpret_cast<const char*>(file), face, true, true,
-                         static_cast<float>(face->available_sizes[0].y_ppem)});
+                         static_cast<float>(face->available_sizes[0].y_ppem), shaper});
         return static_cast<int>(fonts.size()) - 1;
     }
 
@@ -274,8 +280,10 @@ private:
         if (FT_New_Face(library, known.file.c_str(), known.index, &face) != 0)
             throw std::runtime_error("cannot open the font " + known.file);
         FT_Set_Pixel_Sizes(face, 0, kShapingSize);
+        hb_font_t* shaper = hb_ft_font_create_referenced(face);
+        hb_ft_font_set_load_flags(shaper, kLoadFlags);
         fonts.push_back({known.file, face, (face->style_flags & FT_STYLE_FLAG_BOLD) != 0, false,
-                         static_cast<float>(kShapingSize * 64)});
+                         static_cast<float>(kShapingSize * 64), shaper});
         known.font = static_cast<int>(fonts.size()) - 1;
         return *known.font;
     }
@@ -364,6 +372,67 @@ std::vector<int> ChooseFonts(std::u32string_view line) {
     return fontAt;
 }
 
+/// A stretch of one font, one script and one direction, which HarfBuzz shapes as one.
+struct Run {
+    std::size_t begin = 0;
+    std::size_t end = 0;
+    FriBidiLevel level = 0;
+    hb_script_t script = HB_SCRIPT_COMMON;
+};
+
+/// Each character's script; common and inherited ones (spaces, digits, marks) take their neighbours'.
+std::vector<hb_script_t> ScriptsOf(std::u32string_view line) {
+    hb_unicode_funcs_t* unicode = hb_unicode_funcs_get_default();
+    std::vector<hb_script_t> scripts(line.size());
+    const auto isOwn = [](hb_script_t script) {
+        return script != HB_SCRIPT_COMMON && script != HB_SCRIPT_INHERITED && script != HB_SCRIPT_UNKNOWN;
+    };
+    hb_script_t last = HB_SCRIPT_COMMON;
+    for (std::size_t i = 0; i < line.size(); ++i) {
+        const hb_script_t own = hb_unicode_script(unicode, line[i]);
+        scripts[i] = isOwn(own) ? (last = own) : last;
+    }
+    // What comes before the first letter takes the script after it.
+    const auto first = std::ranges::find_if(scripts, isOwn);
+    if (first != scripts.end()) std::fill(scripts.begin(), first, *first);
+    return scripts;
+}
+
+/// The embedding level of each character, by the bidirectional algorithm, from the first strong one.
+std::vector<FriBidiLevel> LevelsOf(std::u32string_view line) {
+    const auto length = static_cast<FriBidiStrIndex>(line.size());
+    const auto* characters = reinterpret_cast<const FriBidiChar*>(line.data());
+    std::vector<FriBidiCharType> types(line.size());
+    std::vector<FriBidiBracketType> brackets(line.size());
+    std::vector<FriBidiLevel> levels(line.size());
+    fribidi_get_bidi_types(characters, length, types.data());
+    fribidi_get_bracket_types(characters, length, types.data(), brackets.data());
+    FriBidiParType direction = FRIBIDI_PAR_ON;
+    if (fribidi_get_par_embedding_levels_ex(types.data(), brackets.data(), length, &direction,
+                                            levels.data()) == 0)
+        std::ranges::fill(levels, FriBidiLevel{0});
+    return levels;
+}
+
+/// The runs from left to right: each sequence at a level or above it is reversed, highest first.
+std::vector<Run> VisualOrder(std::vector<Run> runs) {
+    if (runs.empty()) return runs;
+    const auto [lowest, highest] = std::ranges::minmax(runs | std::views::transform(&Run::level));
+    const FriBidiLevel lowestOdd = lowest % 2 ? lowest : static_cast<FriBidiLevel>(lowest + 1);
+    for (int level = highest; level >= lowestOdd; --level) {
+        for (auto first = runs.begin(); first != runs.end();) {
+            if (first->level < level) {
+                ++first;
+                continue;
+            }
+            auto last = std::find_if(first, runs.end(), [&](const Run& run) { return run.level < level; });
+            std::reverse(first, last);
+            first = last;
+        }
+    }
+    return runs;
+}
+
 }  // namespace
 
 ShapedLine Fonts::Shape(std::u32string_view line) {
@@ -377,26 +446,39 @@ ShapedLine Fonts::Shape(std::u32string_view line) {
         fonts.Report(line[i]);
     }
 
-    const std::unique_ptr<raqm_t, decltype(&raqm_destroy)> shaper(raqm_create(), raqm_destroy);
-    raqm_set_text(shaper.get(), reinterpret_cast<const std::uint32_t*>(line.data()), line.size());
-    for (std::size_t begin = 0; begin < line.size();) {
-        std::size_t end = begin + 1;
-        while (end < line.size() && fontAt[end] == fontAt[begin]) ++end;
-        raqm_set_freetype_face_range(shaper.get(), fonts.At(fontAt[begin]).face, begin, end - begin);
-        begin = end;
+    const std::vector<hb_script_t> scripts = ScriptsOf(line);
+    const std::vector<FriBidiLevel> levels = LevelsOf(line);
+    std::vector<Run> runs;
+    for (std::size_t i = 0; i < line.size(); ++i) {
+        if (runs.empty() || fontAt[i] != fontAt[runs.back().begin] || levels[i] != runs.back().level ||
+            scripts[i] != runs.back().script)
+            runs.push_back({i, i, levels[i], scripts[i]});
+        runs.back().end = i + 1;
     }
-    raqm_set_freetype_load_flags(shaper.get(), kLoadFlags);
-    if (!raqm_layout(shaper.get())) return shaped;
 
-    std::size_t count = 0;
-    const raqm_glyph_t* glyphs = raqm_get_glyphs(shaper.get(), &count);
-    for (const raqm_glyph_t& glyph : std::span(glyphs, count)) {
-        const int font = fontAt.at(glyph.cluster);
-        const float em = fonts.At(font).em;
-        const Vec2 offset = Vec2(glyph.x_offset, glyph.y_offset) / em;
-        if (glyph.x_advance == 0 && std::abs(offset.y) > kFarthestMarkEms) continue;
-        shaped.glyphs.push_back(
-            {font, glyph.index, glyph.cluster, offset, static_cast<float>(glyph.x_advance) / em});
+    const std::unique_ptr<hb_buffer_t, decltype(&hb_buffer_destroy)> buffer(hb_buffer_create(),
+                                                                            hb_buffer_destroy);
+    for (const Run& run : VisualOrder(std::move(runs))) {
+        hb_buffer_clear_contents(buffer.get());
+        // The whole line goes in as context, so that letters join across the runs' edges.
+        hb_buffer_add_utf32(buffer.get(), reinterpret_cast<const std::uint32_t*>(line.data()),
+                            static_cast<int>(line.size()), static_cast<unsigned>(run.begin),
+                            static_cast<int>(run.end - run.begin));
+        hb_buffer_set_direction(buffer.get(), run.level % 2 ? HB_DIRECTION_RTL : HB_DIRECTION_LTR);
+        hb_buffer_set_script(buffer.get(), run.script);
+        hb_buffer_set_language(buffer.get(), hb_language_get_default());
+        const FontSet::Font& font = fonts.At(fontAt[run.begin]);
+        hb_shape(font.shaper, buffer.get(), nullptr, 0);
+
+        unsigned count = 0;
+        const hb_glyph_info_t* infos = hb_buffer_get_glyph_infos(buffer.get(), &count);
+        const hb_glyph_position_t* positions = hb_buffer_get_glyph_positions(buffer.get(), &count);
+        for (unsigned i = 0; i < count; ++i) {
+            const Vec2 offset = Vec2(positions[i].x_offset, positions[i].y_offset) / font.em;
+            if (positions[i].x_advance == 0 && std::abs(offset.y) > kFarthestMarkEms) continue;
+            shaped.glyphs.push_back({fontAt[run.begin], infos[i].codepoint, infos[i].cluster, offset,
+                                     static_cast<float>(positions[i].x_advance) / font.em});
+        }
     }
     return shaped;
 }

@@ -67,6 +67,11 @@ bool IsEmoji(std::u32string_view cluster) {
            });
 }
 
+bool IsSpace(std::u32string_view cluster) {
+    return std::ranges::all_of(cluster,
+                               [](char32_t each) { return u_isUWhiteSpace(static_cast<UChar32>(each)); });
+}
+
 /// Common and inherited characters (spaces, digits, marks) belong to the script around them.
 std::optional<UScriptCode> OwnScript(std::u32string_view characters) {
     for (const char32_t each : characters) {
@@ -346,6 +351,13 @@ std::vector<int> ChooseFonts(std::u32string_view line) {
             ++first;
             continue;
         }
+        // A space between two scripts takes the game's font, whose spaces are not as wide as some.
+        if (IsSpace(cluster(first))) {
+            const std::optional<int> font = fonts.Covering(cluster(first), false);
+            assign(first, first + 1, font ? *font : fonts.Nearest(cluster(first)));
+            ++first;
+            continue;
+        }
         std::optional<UScriptCode> script = OwnScript(cluster(first));
         std::size_t last = first + 1;
         for (; last + 1 < bounds.size() && !IsEmoji(cluster(last)); ++last) {
@@ -353,6 +365,7 @@ std::vector<int> ChooseFonts(std::u32string_view line) {
             if (script && next && *next != *script) break;
             if (!script) script = next;
         }
+        while (last > first + 1 && IsSpace(cluster(last - 1))) --last;
         const std::u32string_view run = line.substr(bounds[first], bounds[last] - bounds[first]);
         if (const std::optional<int> font = fonts.Covering(run, false)) {
             assign(first, last, *font);

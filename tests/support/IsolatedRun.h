@@ -11,7 +11,7 @@
 
 namespace tuppo {
 
-/// Runs each chosen test in a process of its own, as many at once as there are cores, and reports them
+/// Runs each chosen test in a process of its own, as many at once as it may use cores, and reports them
 /// in GoogleTest's words. Singletons live for the process, so tests that shared one would see each
 /// other's state.
 class IsolatedRun : public ::testing::EmptyTestEventListener {
@@ -44,7 +44,7 @@ private:
     Child Start(int index) const;
     /// Prints the verdict on a child that ended with `status`, or that was killed for taking too long.
     Verdict Report(const Child& child, int status, bool timedOut) const;
-    /// Tests that fail fast left out have no verdict.
+    /// A test that `--gtest_fail_fast` left out has no verdict.
     void PrintSummary(const std::vector<std::optional<Verdict>>& verdicts, SteadyClock::duration took) const;
     /// Prints GoogleTest's marks in its colours, where it would use them.
     void Print(const std::string& mark, const char* colour) const;

@@ -1,0 +1,60 @@
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <sys/types.h>
+
+#include <chrono>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace tuppo {
+
+/// Runs each chosen test in a process of its own, as many at once as it may use cores, and reports them
+/// in GoogleTest's words. Singletons live for the process, so tests that shared one would see each
+/// other's state.
+class IsolatedRun : public ::testing::EmptyTestEventListener {
+public:
+    /// Set in the environment of the processes that it starts, which run their one test as usual.
+    static constexpr const char* kChildMarker = "PELLTUPPO_TEST_CHILD";
+
+    /// `arguments` is the command line as it came, GoogleTest's options included.
+    explicit IsolatedRun(std::vector<std::string> arguments);
+
+    /// GoogleTest has chosen the tests by now, by filter, disabled names and shard. With one test or none
+    /// the program goes on as usual; with more, this runs them and ends the process with their verdict.
+    void OnTestProgramStart(const ::testing::UnitTest& unitTest) override;
+
+private:
+    using SteadyClock = std::chrono::steady_clock;
+
+    /// A test under way in its own process, whose output goes to a file in memory.
+    struct Child {
+        int index = 0;
+        pid_t pid = 0;
+        int output = -1;
+        SteadyClock::time_point start;
+    };
+
+    enum class Verdict { Passed, Skipped, Failed };
+
+    /// Whether every test passed.
+    bool RunEach() const;
+    Child Start(int index) const;
+    /// Prints the verdict on a child that ended with `status`, or that was killed for taking too long.
+    Verdict Report(const Child& child, int status, bool timedOut) const;
+    /// A test that `--gtest_fail_fast` left out has no verdict.
+    void PrintSummary(const std::vector<std::optional<Verdict>>& verdicts, SteadyClock::duration took) const;
+    /// Prints GoogleTest's marks in its colours, where it would use them.
+    void Print(const std::string& mark, const char* colour) const;
+
+    std::vector<std::string> arguments;
+    std::vector<std::string> environment;
+    std::vector<std::string> names;
+    int suites = 0;
+    int disabled = 0;
+    bool inColour = false;
+};
+
+}  // namespace tuppo

@@ -41,6 +41,8 @@ constexpr const char* kSystemFonts = "sans-serif:bold:outline=true:color=false";
 constexpr std::size_t kMostRememberedChoices = 8192;
 constexpr std::size_t kLongestRememberedText = 64;
 constexpr std::size_t kMostReportedCharacters = 256;
+constexpr std::size_t kMostRememberedLines = 4096;
+constexpr std::size_t kLongestRememberedLine = 256;
 
 constexpr char32_t kVariationText = 0xFE0E;
 constexpr char32_t kVariationEmoji = 0xFE0F;
@@ -449,6 +451,16 @@ std::vector<Run> VisualOrder(std::vector<Run> runs) {
 }  // namespace
 
 ShapedLine Fonts::Shape(std::u32string_view line) {
+    // A text is shaped when it is measured and again when it is drawn, and lists repeat the same texts.
+    static std::unordered_map<std::u32string, ShapedLine> recent;
+    if (line.size() > kLongestRememberedLine) return ShapeAfresh(line);
+    const std::u32string key(line);
+    if (const auto known = recent.find(key); known != recent.end()) return known->second;
+    if (recent.size() >= kMostRememberedLines) recent.clear();
+    return recent.emplace(key, ShapeAfresh(line)).first->second;
+}
+
+ShapedLine Fonts::ShapeAfresh(std::u32string_view line) {
     if (line.empty()) return {};
     FontSet& fonts = TheFonts();
     const std::vector<int> fontAt = ChooseFonts(line);

@@ -54,6 +54,9 @@ public:
     /// The glyphs of one line from left to right, with scripts shaped and right-to-left runs reordered.
     static ShapedLine Shape(std::u32string_view line);
     static RenderedGlyph Render(const GlyphKey& key);
+
+private:
+    static ShapedLine ShapeAfresh(std::u32string_view line);
 };
 
 }  // namespace tuppo

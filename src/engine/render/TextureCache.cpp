@@ -125,7 +125,8 @@ void TextureCache::MarkUsed(TextureId texture) {
 
 void TextureCache::MakeRoom() {
     if (fine && fine->MakeSpare()) return;
-    if (bulky) bulky->MakeSpare();
+    if (bulky && bulky->MakeSpare()) return;
+    Fonts::ListFallbacksAhead();
 }
 
 void TextureCache::DropUnusedPictures() {

@@ -57,8 +57,8 @@ public:
     /// Spares a texture from being dropped as unused.
     void MarkUsed(TextureId texture);
     /// Makes an atlas page that the next new pictures will need, so that their first drawing does not
-    /// wait for it: one page a call, for it takes a few milliseconds. Call it when a drawing has time to
-    /// spare.
+    /// wait for it: one page a call, for it takes a few milliseconds. With the pages made, lists the
+    /// fallback fonts once. Call it when a drawing has time to spare.
     void MakeRoom();
     /// Changes whenever a region handed out before has become invalid.
     std::uint64_t Generation() const { return generation; }

@@ -165,6 +165,13 @@ public:
             characters, [&](char32_t each) { return Graphemes::IsIgnorable(each) || Draws(font, each); });
     }
 
+    /// Lists the system's fonts, opening none, if that has not been done. True when it was done now.
+    bool ListAhead() {
+        if (hasSystemFonts) return false;
+        Candidate(kFamilies.size());
+        return true;
+    }
+
     /// Warns once of each character that the text shows as an empty box.
     void Report(char32_t character) {
         if (reported.size() >= kMostReportedCharacters || !reported.insert(character).second) return;
@@ -184,9 +191,10 @@ private:
 
     /// The game's families come first, matched one by one as they are needed, then the rest.
     const Known* Candidate(std::size_t i) {
-        while (i >= candidates.size() && candidates.size() < kFamilies.size()) {
+        // A family that is not installed matches some other font, perhaps one listed already.
+        while (i >= candidates.size() && familiesMatched < kFamilies.size()) {
             const Pattern match =
-                Match(std::string(kFamilies[candidates.size()]) + ":bold:outline=true:color=false");
+                Match(std::string(kFamilies[familiesMatched++]) + ":bold:outline=true:color=false");
             Add(match.get());
         }
         if (i >= candidates.size() && !hasSystemFonts) AddSystemFonts();
@@ -321,6 +329,7 @@ private:
     FT_Library library = nullptr;
     std::vector<Font> fonts;
     std::vector<Known> candidates;
+    std::size_t familiesMatched = 0;
     bool hasSystemFonts = false;
     /// The colour font, or -1 when there is none.
     std::optional<int> emoji;
@@ -506,6 +515,10 @@ ShapedLine Fonts::ShapeAfresh(std::u32string_view line) {
         }
     }
     return shaped;
+}
+
+bool Fonts::ListFallbacksAhead() {
+    return TheFonts().ListAhead();
 }
 
 RenderedGlyph Fonts::Render(const GlyphKey& key) {

@@ -54,6 +54,9 @@ public:
     /// The glyphs of one line from left to right, with scripts shaped and right-to-left runs reordered.
     static ShapedLine Shape(std::u32string_view line);
     static RenderedGlyph Render(const GlyphKey& key);
+    /// Asking fontconfig for every font takes milliseconds, which the first name in another script would
+    /// otherwise add to its frame. Opens no font. True when it did the work now.
+    static bool ListFallbacksAhead();
 
 private:
     static ShapedLine ShapeAfresh(std::u32string_view line);

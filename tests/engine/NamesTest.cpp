@@ -127,26 +127,25 @@ TEST_F(NamesTest, ACutNeverSplitsWhatAReaderSeesAsOne) {
     }
 }
 
-TEST_F(NamesTest, HostileNamesAreDrawnOrCountedAndNeverChanged) {
-    const std::string marks = "a" + [] {
-        std::string pile;
-        for (int i = 0; i < 500; ++i) pile += "\u0301";
-        return pile;
-    }();
+TEST_F(NamesTest, HostileNamesAreDrawnOrCountedAsMissing) {
+    std::string marks = "a";
+    for (int i = 0; i < 500; ++i) marks += "\u0301";
     std::string longName;
     for (int i = 0; i < 10'000; ++i) longName += i % 7 ? "ab" : "🇰🇷";
-    for (const std::string& name :
-         {std::string("\xED\xA0\x80 lone"), std::string("🇰 lone"), std::string("\U0001F3FD tone"), marks,
-          longName, std::string("שלום 😀 עולם abc 👨‍👩‍👧 مرحبا")}) {
-        Text& text = ShowText(name);
-        const ArrangedText arranged = text.Arrange();
-        EXPECT_GE(arranged.missing, 0);
-        EXPECT_FALSE(arranged.glyphs.empty()) << name.substr(0, 20);
-        if (name.find('\xED') == std::string::npos) {
-            EXPECT_EQ(text.GetText(), name.substr(0, text.GetText().size()));
-        }
+    const std::pair<std::string, int> cases[] = {
+        {"\xED\xA0\x80 a lone surrogate", 0},
+        {"\U0001F1F0 a lone regional indicator", 0},
+        {"\U0001F3FD a lone skin tone, and one after a letter: a\U0001F3FD", 0},
+        {marks, 0},
+        {longName, 0},
+        {"שלום 😀 עולם abc 👨‍👩‍👧 مرحبا", 0},
+        {"unassigned \u0378 and private \uE000\U000F0000", 3},
+    };
+    for (const auto& [name, missing] : cases) {
+        const ArrangedText arranged = ShowText(name).Arrange();
+        EXPECT_EQ(arranged.missing, missing) << name.substr(0, 40);
+        EXPECT_FALSE(arranged.glyphs.empty()) << name.substr(0, 40);
     }
-    EXPECT_EQ(ShowText(marks).Arrange().missing, 0);
 }
 
 }  // namespace

@@ -149,13 +149,9 @@ public:
         return found;
     }
 
-    /// A font for a cluster that no font draws whole: that of its first drawn character, or the game's.
-    int Nearest(std::u32string_view cluster) {
-        for (const char32_t each : cluster) {
-            if (Graphemes::IsIgnorable(each)) continue;
-            if (const std::optional<int> font = Covering({&each, 1}, false)) return *font;
-            break;
-        }
+    /// The first font that draws the character, or the game's own, whose empty box then shows.
+    int ForCharacter(char32_t character, bool asEmoji) {
+        if (const std::optional<int> font = Covering({&character, 1}, asEmoji)) return *font;
         Candidate(0);
         return Open(0);
     }
@@ -354,18 +350,33 @@ std::vector<int> ChooseFonts(std::u32string_view line) {
         std::fill(fontAt.begin() + static_cast<std::ptrdiff_t>(bounds[first]),
                   fontAt.begin() + static_cast<std::ptrdiff_t>(bounds[last]), font);
     };
+    // A cluster that no font draws whole is split, so that only what no font has shows as a box; a
+    // joiner or selector stays with the character before it.
+    const auto assignApart = [&](std::size_t each, bool asEmoji) {
+        for (std::size_t i = bounds[each]; i < bounds[each + 1]; ++i) {
+            fontAt[i] = Graphemes::IsIgnorable(line[i]) && i > bounds[each]
+                            ? fontAt[i - 1]
+                            : fonts.ForCharacter(line[i], asEmoji);
+        }
+    };
 
     for (std::size_t first = 0; first + 1 < bounds.size();) {
         if (IsEmoji(cluster(first))) {
-            const std::optional<int> font = fonts.Covering(cluster(first), true);
-            assign(first, first + 1, font ? *font : fonts.Nearest(cluster(first)));
+            if (const std::optional<int> font = fonts.Covering(cluster(first), true)) {
+                assign(first, first + 1, *font);
+            } else {
+                assignApart(first, true);
+            }
             ++first;
             continue;
         }
         // A space between two scripts takes the game's font, whose spaces are not as wide as some.
         if (IsSpace(cluster(first))) {
-            const std::optional<int> font = fonts.Covering(cluster(first), false);
-            assign(first, first + 1, font ? *font : fonts.Nearest(cluster(first)));
+            if (const std::optional<int> font = fonts.Covering(cluster(first), false)) {
+                assign(first, first + 1, *font);
+            } else {
+                assignApart(first, false);
+            }
             ++first;
             continue;
         }
@@ -388,8 +399,12 @@ std::vector<int> ChooseFonts(std::u32string_view line) {
             const std::u32string_view each = cluster(first);
             int font = previous && fonts.FontDraws(*previous, each) ? *previous : -1;
             if (font < 0) font = fonts.Covering(each, false).value_or(-1);
-            if (font < 0) font = fonts.Nearest(each);
-            assign(first, first + 1, font);
+            if (font < 0) {
+                assignApart(first, false);
+                font = fontAt[bounds[first]];
+            } else {
+                assign(first, first + 1, font);
+            }
             previous = font;
         }
     }

@@ -2,6 +2,7 @@
 #include "engine/store/Prefs.h"
 #include "engine/text/Localization.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
 #include "journeys/home/HomeJourney.h"
 #include "platform/Device.h"
 #include "platform/Settings.h"
@@ -154,6 +155,24 @@ TEST_F(HomePopups, TheProfileCardShowsTheRecordAsItIsAtEachOpening) {
     EXPECT_THAT(TextOf("Profile/Record"), HasSubstr("2"));
     EXPECT_THAT(TextOf("Group/Text"), HasSubstr("2"));
     EXPECT_THAT(TextOf("Try/Text"), testing::AllOf(HasSubstr("3"), Not(HasSubstr("color"))));
+}
+
+TEST_F(HomePopups, ANameInAnyScriptShowsWholeOnTheCardAndStaysAsItWasStored) {
+    GoHome();
+    UserDataController& player = UserDataController::Instance();
+    std::string longName;
+    for (int i = 0; i < 10'000; ++i) longName += i % 5 ? "क्ष" : "👍🏽";
+    for (const std::string& name :
+         {std::string("Zoë 👨‍👩‍👧 ශ්‍රී 🇰🇷"), std::string("שלום 😀 مرحبا"),
+          std::string("a\U0001F3FD \U0001F1F0 1\uFE0F\u20E3"), longName}) {
+        player.SetUserNickName(name);
+        const std::string stored = Prefs::GetString("UserInfo");
+        Open("ShowMyCard");
+        EXPECT_EQ(FindVisible("Profile/NickName")->Get<Text>().Arrange().missing, 0) << name.substr(0, 40);
+        Open("CloseMyCard");
+        EXPECT_EQ(player.GetUserInfo().nickname, name);
+        EXPECT_EQ(Prefs::GetString("UserInfo"), stored);
+    }
 }
 
 TEST_F(HomePopups, EachPosterAddressIsShownOnceButOnlyWhenItsPictureCame) {

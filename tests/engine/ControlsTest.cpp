@@ -5,6 +5,7 @@
 #include "engine/ui/InputField.h"
 #include "engine/ui/ScrollView.h"
 #include "engine/ui/Slider.h"
+#include "engine/ui/Text.h"
 #include "engine/window/Window.h"
 #include "support/engine/EngineTest.h"
 
@@ -127,6 +128,26 @@ TEST_F(ControlsTest, AnInputFieldsCaretAndDeletionsStepOverWholeCharacters) {
     screen.Tap(Canvas::ToWindow({box.max.x - 10, box.Center().y}));
     field.PressKey(Backspace);
     EXPECT_EQ(field.GetText(), "");
+}
+
+TEST_F(ControlsTest, TheCaretOfARightToLeftNameStandsWhereItsCharacterBegins) {
+    using enum InputField::Key;
+    auto& field = Build(R"(<Input name="field" size="600 80"/>)").Get<InputField>();
+    Tap("field");
+    field.SetText("שלום");
+    const Node& caret = field.GetNode().At("text/caret");
+    const ArrangedText arranged = field.GetNode().At("text").Get<Text>().Arrange();
+    ASSERT_FALSE(arranged.glyphs.empty());
+    const float left = arranged.glyphs.front().pen.x;
+    const float right =
+        arranged.glyphs.back().pen.x + arranged.glyphs.back().shaped.advance * arranged.fontSize;
+    const Rect text{{left, 0}, {right, 0}};
+    // At the end of a Hebrew word the caret stands at its left, and at its start at its right.
+    EXPECT_NEAR(caret.LocalPosition().x, text.min.x, 1);
+    field.PressKey(Home);
+    EXPECT_NEAR(caret.LocalPosition().x, text.max.x, 1);
+    field.PressKey(Right);
+    EXPECT_LT(caret.LocalPosition().x, text.max.x - 5);
 }
 
 TEST_F(ControlsTest, AFullInputFieldTakesOnlyWholeCharacters) {

@@ -526,7 +526,8 @@ ShapedLine Fonts::ShapeAfresh(std::u32string_view line) {
             const Vec2 offset = Vec2(positions[i].x_offset, positions[i].y_offset) / font.em;
             if (positions[i].x_advance == 0 && std::abs(offset.y) > kFarthestMarkEms) continue;
             shaped.glyphs.push_back({fontAt[run.begin], infos[i].codepoint, infos[i].cluster, offset,
-                                     static_cast<float>(positions[i].x_advance) / font.em});
+                                     static_cast<float>(positions[i].x_advance) / font.em,
+                                     run.level % 2 == 1});
         }
     }
     return shaped;

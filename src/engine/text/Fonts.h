@@ -38,6 +38,8 @@ struct ShapedGlyph {
     std::size_t cluster = 0;
     Vec2 offset{};
     float advance = 0;
+    /// In a right-to-left run, where its character begins at its right edge.
+    bool isRightToLeft = false;
 };
 
 struct ShapedLine {

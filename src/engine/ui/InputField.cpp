@@ -111,14 +111,34 @@ void InputField::EndEdit() {
 }
 
 float InputField::CaretX(std::size_t index) const {
+    // The caret stands where the character at `index` begins, or where the one before it ends: the left
+    // edge of a left-to-right glyph, the right edge of a right-to-left one.
     const ArrangedText arranged = label->Arrange();
-    const Rect box = label->GetNode().LocalRect();
-    float x = std::lerp(box.min.x, box.max.x, label->Format().alignment.x);
+    const auto left = [](const PlacedGlyph& glyph) { return glyph.pen.x; };
+    const auto right = [&](const PlacedGlyph& glyph) {
+        return glyph.pen.x + glyph.shaped.advance * arranged.fontSize;
+    };
+    std::optional<float> atIndex;
+    std::optional<std::size_t> before;
     for (const PlacedGlyph& glyph : arranged.glyphs) {
-        if (glyph.shaped.cluster == index) return glyph.pen.x;
-        if (glyph.shaped.cluster < index) x = glyph.pen.x + glyph.shaped.advance * arranged.fontSize;
+        if (glyph.shaped.cluster == index) {
+            const float edge = glyph.shaped.isRightToLeft ? right(glyph) : left(glyph);
+            atIndex = atIndex
+                          ? (glyph.shaped.isRightToLeft ? std::max(*atIndex, edge) : std::min(*atIndex, edge))
+                          : edge;
+        } else if (glyph.shaped.cluster < index) {
+            before = std::max(before.value_or(0), glyph.shaped.cluster);
+        }
     }
-    return x;
+    if (atIndex) return *atIndex;
+    std::optional<float> end;
+    for (const PlacedGlyph& glyph : arranged.glyphs) {
+        if (!before || glyph.shaped.cluster != *before) continue;
+        const float edge = glyph.shaped.isRightToLeft ? left(glyph) : right(glyph);
+        end = end ? (glyph.shaped.isRightToLeft ? std::min(*end, edge) : std::max(*end, edge)) : edge;
+    }
+    const Rect box = label->GetNode().LocalRect();
+    return end.value_or(std::lerp(box.min.x, box.max.x, label->Format().alignment.x));
 }
 
 void InputField::Refresh() {

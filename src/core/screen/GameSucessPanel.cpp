@@ -6,6 +6,7 @@
 #include "core/board/GameData.h"
 #include "engine/base/Strings.h"
 #include "engine/template/ComponentRegistry.h"
+#include "engine/text/Graphemes.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/Text.h"
@@ -132,7 +133,7 @@ void GameSucessPanel::OnShow() {
 }
 
 void GameSucessPanel::OnNameEditEnd(const std::string& text) {
-    editingName = Trim(text).empty() ? "" : GameHelper::SubString(text, kNameWidth);
+    editingName = Graphemes::IsBlank(DecodeUtf8(text)) ? "" : GameHelper::SubString(text, kNameWidth);
     nameInputArea->SetText(editingName);
 }
 

@@ -102,4 +102,9 @@ bool Graphemes::IsIgnorable(char32_t character) {
     return u_hasBinaryProperty(static_cast<UChar32>(character), UCHAR_DEFAULT_IGNORABLE_CODE_POINT);
 }
 
+bool Graphemes::IsBlank(std::u32string_view text) {
+    return std::ranges::all_of(
+        text, [](char32_t each) { return IsIgnorable(each) || u_isUWhiteSpace(static_cast<UChar32>(each)); });
+}
+
 }  // namespace tuppo

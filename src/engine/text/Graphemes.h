@@ -20,6 +20,8 @@ public:
 
     /// Format characters that no font needs to draw: joiners, variation selectors, tags and the like.
     static bool IsIgnorable(char32_t character);
+    /// Nothing but spaces of any script and such format characters: a text that shows nothing.
+    static bool IsBlank(std::u32string_view text);
 };
 
 }  // namespace tuppo

@@ -234,15 +234,18 @@ TEST_F(GameScreen, AClosingPanelTakesNoMorePresses) {
     EXPECT_THAT(Sent("/addUserData"), SizeIs(1));
 }
 
-TEST_F(GameScreen, AClearedNicknameWaitsAndALongOneIsCut) {
+TEST_F(GameScreen, AClearedOrBlankNicknameWaitsAndALongOneIsCut) {
     GoHome();
     WinDaily();
     Tap("OnClickSkin");
-    Tap("nameInputArea");
-    screen.Type("");
-    Tap("OnClickChangeName");
-    Wait(0.6);
-    EXPECT_THAT(Sent("/addUserData"), SizeIs(0));
+    // Spaces of any script and invisible joiners show nothing, as an empty name does.
+    for (const char* blank : {"", "   ", "\u3000\u00A0", "\u200B\u200D"}) {
+        Tap("nameInputArea");
+        screen.Type(blank);
+        Tap("OnClickChangeName");
+        Wait(0.6);
+        EXPECT_THAT(Sent("/addUserData"), SizeIs(0)) << blank;
+    }
 
     Tap("nameInputArea");
     screen.Type("<color=#FF0000>{0}{count}");

@@ -91,8 +91,9 @@ struct VersionedSource {
     const char* versionKey;
     const char* dataKey;
     const char* packaged;
-    /// What the log calls the set.
+    /// What the log calls the set, and the count of its maps.
     const char* logName;
+    const char* countName;
     /// Checks a set in the form in which the server sends it.
     Reader<MapVersionData> readReply;
     /// Checks the stored copy.
@@ -107,6 +108,7 @@ const VersionedSource kInviteSource{
     .dataKey = MapKeys::KEY_PVP_INVITE_MAP_DATA,
     .packaged = "inviteMap",
     .logName = "Pvp Invite",
+    .countName = "InviteMapCount",
     .readReply = MapSetReader::Invite,
     .readStored = MapSetReader::Invite,
     .storedForm = [](const MapVersionData&, const std::string& payload) { return payload; },
@@ -120,6 +122,7 @@ const VersionedSource kDailySource{
     .dataKey = MapKeys::KEY_MAP_DATA,
     .packaged = "newMap1",
     .logName = "Daily",
+    .countName = "DailyMapCount",
     .readReply = MapSetReader::DailyByVersion,
     .readStored =
         [](std::string_view text) {
@@ -137,19 +140,27 @@ std::optional<MapVersionData> StoredSet(const VersionedSource& source) {
     return set;
 }
 
-MapVersionData LocalSet(const VersionedSource& source) {
-    std::optional<MapVersionData> set;
-    if (Prefs::GetInt(source.versionKey) != 0) set = StoredSet(source);
-    if (!set) {
-        const std::string packaged = Resources::Read(source.packaged).value();
-        Log::Debug("Use Default Map Data -- {}", packaged);
-        set = ReadJson<MapVersionData>(packaged);
-    }
-    Log::Debug("{} MapCount:{}", source.logName, set->mapData.size());
-    return std::move(*set);
+MapVersionData PackagedSet(const VersionedSource& source) {
+    const std::string packaged = Resources::Read(source.packaged).value();
+    Log::Debug("Use Default Map Data -- {}", packaged);
+    auto set = ReadJson<MapVersionData>(packaged);
+    Log::Debug("{}:{}", source.countName, set.mapData.size());
+    return set;
 }
 
-/// The set that the reply brings, or the stored one whose version it confirms.
+/// The stored copy when there is a version of one, else the packaged set.
+MapVersionData LocalSet(const VersionedSource& source) {
+    if (Prefs::GetInt(source.versionKey) != 0) {
+        if (std::optional<MapVersionData> set = StoredSet(source)) {
+            Log::Debug("{}:{}", source.countName, set->mapData.size());
+            return std::move(*set);
+        }
+    }
+    return PackagedSet(source);
+}
+
+/// The set that the reply brings, or the stored one whose version it confirms. Nothing for a reply without
+/// a set; the packaged set when the reply's set or the confirmed copy cannot be used.
 std::optional<MapVersionData> SetOfReply(const VersionedSource& source, const std::string& payload,
                                          int requestedVersion) {
     Log::Debug("Request {} Mapdata Sucess ! --- {}", source.logName, payload);
@@ -164,7 +175,8 @@ std::optional<MapVersionData> SetOfReply(const VersionedSource& source, const st
         Prefs::SetInt(source.versionKey, reply->version);
         Stored::SetText(source.dataKey, source.storedForm(*set, payload));
     }
-    if (set) Log::Debug("MapCount:{0}", set->mapData.size());
+    if (!set) return PackagedSet(source);
+    Log::Debug("MapCount:{0}", set->mapData.size());
     return set;
 }
 
@@ -177,14 +189,17 @@ void RequestVersioned(const VersionedSource& source, std::function<void(MapVersi
         if (callback) callback(true);
     };
     const int version = Prefs::GetInt(source.versionKey);
+    // A reply that came but could not be used leaves the packaged set, not the copy it failed to confirm.
+    const auto accepted = std::make_shared<bool>(false);
     source.send(
         {.version = version},
-        [&source, finish, version](const std::string& payload) {
+        [&source, finish, version, accepted](const std::string& payload) {
+            *accepted = true;
             finish(SetOfReply(source, payload, version));
         },
-        [finish](const std::string& text) {
+        [&source, finish, accepted](const std::string& text) {
             Log::Debug(text);
-            finish(std::nullopt);
+            finish(*accepted ? std::optional(PackagedSet(source)) : std::nullopt);
         });
 }
 

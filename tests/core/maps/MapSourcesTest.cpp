@@ -139,13 +139,17 @@ TEST_F(MapSourcesTest, TheDailySetByVersionIsTheServersTheConfirmedCopyOrThePack
     EXPECT_EQ(RequestDaily(), served);
     EXPECT_EQ(Prefs::GetInt("localMapVersion"), 60);
 
-    // Two levels would do for a friend match, but not for a day.
+    // A confirmed copy serves again; two levels would do for a friend match, but not for a day, and a
+    // set that came but cannot be used leaves the packaged one, though the copy stays stored.
     ExpectError("level 2: the level is missing");
-    for (const Json& payload :
-         {ToJson(MapVersionData{60, Maps(300, 1)}), ToJson(MapVersionData{61, Maps(300, 1, 2)})}) {
+    const std::pair<Json, std::int64_t> replies[] = {
+        {ToJson(MapVersionData{60, Maps(300, 1)}), served},
+        {ToJson(MapVersionData{61, Maps(300, 1, 2)}), PackagedId("newMap1", kDayOfYear)}};
+    for (const auto& [payload, expected] : replies) {
         ReplyWithPayload(payload);
-        EXPECT_EQ(RequestDaily(), served) << payload;
+        EXPECT_EQ(RequestDaily(), expected) << payload;
         EXPECT_EQ(Intercepted().back().body, R"({"version":60})");
+        EXPECT_EQ(Prefs::GetInt("localMapVersion"), 60);
     }
     ReplyWithCode(500);
     EXPECT_EQ(RequestDaily(), served);
@@ -199,12 +203,17 @@ TEST_F(MapSourcesTest, TheFriendMatchSetIsNeverEmpty) {
     EXPECT_EQ(game.getPvpInviteMapData(9).mapId, 109);
     EXPECT_EQ(game.getPvpInviteMapData(10).mapId, 100);
 
+    // A reply without a set leaves the copy; one that came but cannot be used, the packaged set.
     AllowError("unusable");
     AllowError("Cannot use the reply");
-    for (const Json& payload : {ToJson(MapVersionData{4, Maps(200, 1)}), Json(), Json("junk"),
-                                ToJson(MapVersionData{5, WithBrokenLevel(Maps(200, 2), 1)})}) {
+    const std::pair<Json, std::int64_t> replies[] = {
+        {ToJson(MapVersionData{4, Maps(200, 1)}), 100},
+        {Json(), 100},
+        {Json("junk"), packaged},
+        {ToJson(MapVersionData{5, WithBrokenLevel(Maps(200, 2), 1)}), packaged}};
+    for (const auto& [payload, expected] : replies) {
         ReplyWithPayload(payload);
-        EXPECT_EQ(RefreshInvite(), 100) << payload;
+        EXPECT_EQ(RefreshInvite(), expected) << payload;
         EXPECT_EQ(Intercepted().back().body, R"({"version":4})");
     }
     ReplyWithCode(500);

@@ -39,6 +39,8 @@ void GameMain::OnGameOver(bool win, bool forceOver) {
 }
 
 void GameMain::AdvanceChain() {
+    // The won level is decided while the next one waits for its blind boxes.
+    SetPhase(Phase::Decided);
     SetLevel(currentLevel + 1);
     ZubActivityConfig& events = ZubActivityConfig::Instance();
     if (!events.AreBlindBoxCardsOn()) return NextLevel();

@@ -115,6 +115,20 @@ TEST_F(GameScreen, SettingsOpenedAtTheLastMomentGiveWayToTheResult) {
     EXPECT_TRUE(FindPressable("StartEasyMode"));
 }
 
+TEST_F(GameScreen, TheReturnAndMenuButtonsTakeNoPressBetweenLevels) {
+    scenario.server.blindBoxParty = {.days = {}};
+    GoHome();
+    StartDaily();
+    // With the blind-box party on, the next level waits for the server to place its boxes.
+    HoldReplies("/v2/activity/list");
+    ASSERT_TRUE(player.Win());
+    Wait(1);
+    EXPECT_FALSE(FindPressable("OnClickSetting"));
+    ReleaseReplies();
+    AwaitLevel(1);
+    EXPECT_TRUE(FindPressable("OnClickSetting"));
+}
+
 TEST_F(GameScreen, APosterThatComesDuringAnAdventureWaitsForTheNextStart) {
     scenario.server.poster = true;
     StartSession();

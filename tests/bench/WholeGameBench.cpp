@@ -135,11 +135,14 @@ CrazyRankingData PlayersOfTheWorld() {
                                       "👍🏽 Ok",
                                       "🇰🇷🇯🇵",
                                       "❤️ Love"};
+    constexpr int kRows = 200;
+    constexpr int kSkins = 41;
+    constexpr int kFastestSeconds = 100;
     CrazyRankingData data;
-    for (int place = 1; place <= 200; ++place) {
+    for (int place = 1; place <= kRows; ++place) {
         data.l.push_back({fmt::format("{:08}", place),
                           fmt::format("{} {}", kNames[place % std::size(kNames)], place),
-                          std::to_string(place % 41 + 1), 100 + place, place});
+                          std::to_string(place % kSkins + 1), kFastestSeconds + place, place});
     }
     return data;
 }

@@ -172,7 +172,9 @@ TEST_F(ControlsTest, AFullInputFieldTakesOnlyWholeCharacters) {
 TEST_F(ControlsTest, TheWindowGivesTheFieldWhatTheInputMethodSentInPiecesAsOneText) {
     auto& field = Build(R"(<Input name="field" maxLength="7"/>)").Get<InputField>();
     Tap("field");
-    Window window({.size = Canvas::WindowSize(), .offscreen = true});
+    // Like the screen's own, the window lives for the process: the GL driver leaves memory behind when a
+    // window closes, which the leak checker would take for the test's.
+    static Window& window = *new Window({.size = Canvas::WindowSize(), .offscreen = true});
     window.WaitForEvents(0);
     const auto send = [](SDL_Event event) { ASSERT_EQ(SDL_PushEvent(&event), 1); };
 

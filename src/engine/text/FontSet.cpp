@@ -189,15 +189,14 @@ int FontSet::Open(std::size_t candidate) {
     fonts.push_back(
         {known.file, face, (face->style_flags & FT_STYLE_FLAG_BOLD) != 0, false, kShapingEm, shaper});
     known.font = static_cast<int>(fonts.size()) - 1;
+    fonts.back().emptyBox = Outline(*known.font, 0);
     return *known.font;
 }
 
 bool FontSet::IsEmptyBox(int font, unsigned glyph) {
     const auto [entry, isNew] = boxes.try_emplace({font, glyph}, false);
-    if (isNew && !At(font).isColor) {
-        const auto box = Outline(font, 0);
-        entry->second = box && Outline(font, glyph) == box;
-    }
+    const std::optional<std::array<long, 6>>& box = At(font).emptyBox;
+    if (isNew && box) entry->second = Outline(font, glyph) == box;
     return entry->second;
 }
 

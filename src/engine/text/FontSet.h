@@ -42,6 +42,8 @@ public:
         float em = 0;
         /// Kept with the face, since making one reads the font's tables anew.
         hb_font_t* shaper = nullptr;
+        /// What tells the font's empty box apart, when it has one to compare with.
+        std::optional<std::array<long, 6>> emptyBox;
     };
 
     const Font& At(int font) const { return fonts.at(font); }

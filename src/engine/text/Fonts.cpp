@@ -2,7 +2,6 @@
 
 #include <fribidi.h>
 #include <unicode/uchar.h>
-#include <unicode/uscript.h>
 #include FT_OUTLINE_H
 
 #include <algorithm>
@@ -50,17 +49,6 @@ bool IsSpace(std::u32string_view cluster) {
                                [](char32_t each) { return u_isUWhiteSpace(static_cast<UChar32>(each)); });
 }
 
-/// Common and inherited characters (spaces, digits, marks) belong to the script around them.
-std::optional<UScriptCode> OwnScript(std::u32string_view characters) {
-    for (const char32_t each : characters) {
-        UErrorCode status = U_ZERO_ERROR;
-        const UScriptCode script = uscript_getScript(static_cast<UChar32>(each), &status);
-        if (script != USCRIPT_COMMON && script != USCRIPT_INHERITED && script != USCRIPT_UNKNOWN)
-            return script;
-    }
-    return std::nullopt;
-}
-
 Bitmap FromCoverage(const FT_Bitmap& coverage) {
     Bitmap bitmap(Pixels(coverage.width, coverage.rows));
     auto pixel = bitmap.pixels.begin();
@@ -85,86 +73,6 @@ Bitmap FromColor(const FT_Bitmap& colors) {
     return bitmap;
 }
 
-/// One font for each character of the line: a run of one script keeps one font where one covers it
-/// all, so that its letters join and its conjuncts form, and otherwise each cluster finds its own.
-std::vector<int> ChooseFonts(std::u32string_view line) {
-    FontSet& fonts = FontSet::Get();
-    const std::vector<std::size_t> bounds = Graphemes::Boundaries(line);
-    std::vector<int> fontAt(line.size());
-    const auto cluster = [&](std::size_t i) { return line.substr(bounds[i], bounds[i + 1] - bounds[i]); };
-    const auto assign = [&](std::size_t first, std::size_t last, int font) {
-        std::fill(fontAt.begin() + static_cast<std::ptrdiff_t>(bounds[first]),
-                  fontAt.begin() + static_cast<std::ptrdiff_t>(bounds[last]), font);
-    };
-    // A cluster that no font draws whole is split, so that only what no font has shows as a box; a
-    // joiner or selector stays with the character before it.
-    const auto assignApart = [&](std::size_t each, bool asEmoji) {
-        for (std::size_t i = bounds[each]; i < bounds[each + 1]; ++i) {
-            fontAt[i] = Graphemes::IsIgnorable(line[i]) && i > bounds[each]
-                            ? fontAt[i - 1]
-                            : fonts.ForCharacter(line[i], asEmoji);
-        }
-    };
-
-    for (std::size_t first = 0; first + 1 < bounds.size();) {
-        if (IsEmoji(cluster(first))) {
-            if (const std::optional<int> font = fonts.Covering(cluster(first), true)) {
-                assign(first, first + 1, *font);
-            } else {
-                assignApart(first, true);
-            }
-            ++first;
-            continue;
-        }
-        // A space between two scripts takes the game's font, whose spaces are not as wide as some.
-        if (IsSpace(cluster(first))) {
-            if (const std::optional<int> font = fonts.Covering(cluster(first), false)) {
-                assign(first, first + 1, *font);
-            } else {
-                assignApart(first, false);
-            }
-            ++first;
-            continue;
-        }
-        std::optional<UScriptCode> script = OwnScript(cluster(first));
-        std::size_t last = first + 1;
-        for (; last + 1 < bounds.size() && !IsEmoji(cluster(last)); ++last) {
-            const std::optional<UScriptCode> next = OwnScript(cluster(last));
-            if (script && next && *next != *script) break;
-            if (!script) script = next;
-        }
-        while (last > first + 1 && IsSpace(cluster(last - 1))) --last;
-        const std::u32string_view run = line.substr(bounds[first], bounds[last] - bounds[first]);
-        if (const std::optional<int> font = fonts.Covering(run, false)) {
-            assign(first, last, *font);
-            first = last;
-            continue;
-        }
-        // Staying in the font of the cluster before keeps a word in one face as far as it can.
-        for (std::optional<int> previous; first < last; ++first) {
-            const std::u32string_view each = cluster(first);
-            int font = previous && fonts.FontDraws(*previous, each) ? *previous : -1;
-            if (font < 0) font = fonts.Covering(each, false).value_or(-1);
-            if (font < 0) {
-                assignApart(first, false);
-                font = fontAt[bounds[first]];
-            } else {
-                assign(first, first + 1, font);
-            }
-            previous = font;
-        }
-    }
-    return fontAt;
-}
-
-/// A stretch of one font, one script and one direction, which HarfBuzz shapes as one.
-struct Run {
-    std::size_t begin = 0;
-    std::size_t end = 0;
-    FriBidiLevel level = 0;
-    hb_script_t script = HB_SCRIPT_COMMON;
-};
-
 /// Each character's script; common and inherited ones (spaces, digits, marks) take their neighbours'.
 std::vector<hb_script_t> ScriptsOf(std::u32string_view line) {
     hb_unicode_funcs_t* unicode = hb_unicode_funcs_get_default();
@@ -182,6 +90,69 @@ std::vector<hb_script_t> ScriptsOf(std::u32string_view line) {
     if (first != scripts.end()) std::fill(scripts.begin(), first, *first);
     return scripts;
 }
+
+/// One font for each character of the line: a run of one script keeps one font where one covers it
+/// all, so that its letters join and its conjuncts form, and otherwise each cluster finds its own.
+std::vector<int> ChooseFonts(std::u32string_view line, const std::vector<std::size_t>& bounds,
+                             const std::vector<hb_script_t>& scripts) {
+    FontSet& fonts = FontSet::Get();
+    std::vector<int> fontAt(line.size());
+    const auto cluster = [&](std::size_t i) { return line.substr(bounds[i], bounds[i + 1] - bounds[i]); };
+    const auto assign = [&](std::size_t first, std::size_t last, int font) {
+        std::fill(fontAt.begin() + static_cast<std::ptrdiff_t>(bounds[first]),
+                  fontAt.begin() + static_cast<std::ptrdiff_t>(bounds[last]), font);
+    };
+    // A cluster takes the first font that draws it whole. One that no font draws whole is split, so that
+    // only what no font has shows as a box; a joiner or selector stays with the character before it.
+    // Returns the font of its first character.
+    const auto assignAlone = [&](std::size_t each, bool asEmoji) {
+        if (const std::optional<int> font = fonts.Covering(cluster(each), asEmoji)) {
+            assign(each, each + 1, *font);
+            return *font;
+        }
+        for (std::size_t i = bounds[each]; i < bounds[each + 1]; ++i) {
+            fontAt[i] = Graphemes::IsIgnorable(line[i]) && i > bounds[each]
+                            ? fontAt[i - 1]
+                            : fonts.ForCharacter(line[i], asEmoji);
+        }
+        return fontAt[bounds[each]];
+    };
+
+    for (std::size_t first = 0; first + 1 < bounds.size();) {
+        // A space between two scripts takes the game's font, whose spaces are not as wide as some.
+        if (const bool isEmoji = IsEmoji(cluster(first)); isEmoji || IsSpace(cluster(first))) {
+            assignAlone(first++, isEmoji);
+            continue;
+        }
+        const hb_script_t script = scripts[bounds[first]];
+        std::size_t last = first + 1;
+        while (last + 1 < bounds.size() && !IsEmoji(cluster(last)) && scripts[bounds[last]] == script) ++last;
+        while (last > first + 1 && IsSpace(cluster(last - 1))) --last;
+        const std::u32string_view run = line.substr(bounds[first], bounds[last] - bounds[first]);
+        if (const std::optional<int> font = fonts.Covering(run, false)) {
+            assign(first, last, *font);
+            first = last;
+            continue;
+        }
+        // Staying in the font of the cluster before keeps a word in one face as far as it can.
+        for (std::optional<int> previous; first < last; ++first) {
+            if (previous && fonts.FontDraws(*previous, cluster(first))) {
+                assign(first, first + 1, *previous);
+            } else {
+                previous = assignAlone(first, false);
+            }
+        }
+    }
+    return fontAt;
+}
+
+/// A stretch of one font, one script and one direction, which HarfBuzz shapes as one.
+struct Run {
+    std::size_t begin = 0;
+    std::size_t end = 0;
+    FriBidiLevel level = 0;
+    hb_script_t script = HB_SCRIPT_COMMON;
+};
 
 /// The embedding level of each character, by the bidirectional algorithm, from the first strong one.
 std::vector<FriBidiLevel> LevelsOf(std::u32string_view line) {
@@ -233,7 +204,8 @@ ShapedLine Fonts::Shape(std::u32string_view line) {
 ShapedLine Fonts::ShapeAfresh(std::u32string_view line) {
     if (line.empty()) return {};
     FontSet& fonts = FontSet::Get();
-    const std::vector<int> fontAt = ChooseFonts(line);
+    const std::vector<hb_script_t> scripts = ScriptsOf(line);
+    const std::vector<int> fontAt = ChooseFonts(line, Graphemes::Boundaries(line), scripts);
     ShapedLine shaped;
     for (std::size_t i = 0; i < line.size(); ++i) {
         if (Graphemes::IsIgnorable(line[i]) || fonts.Draws(fontAt[i], line[i])) continue;
@@ -241,7 +213,6 @@ ShapedLine Fonts::ShapeAfresh(std::u32string_view line) {
         fonts.Report(line[i]);
     }
 
-    const std::vector<hb_script_t> scripts = ScriptsOf(line);
     const std::vector<FriBidiLevel> levels = LevelsOf(line);
     std::vector<Run> runs;
     for (std::size_t i = 0; i < line.size(); ++i) {

@@ -202,11 +202,11 @@ ShapedLine Fonts::Shape(std::u32string_view line) {
 }
 
 ShapedLine Fonts::ShapeAfresh(std::u32string_view line) {
-    if (line.empty()) return {};
+    if (line.empty()) return {.clusters = {0}};
     FontSet& fonts = FontSet::Get();
     const std::vector<hb_script_t> scripts = ScriptsOf(line);
-    const std::vector<int> fontAt = ChooseFonts(line, Graphemes::Boundaries(line), scripts);
-    ShapedLine shaped;
+    ShapedLine shaped{.clusters = Graphemes::Boundaries(line)};
+    const std::vector<int> fontAt = ChooseFonts(line, shaped.clusters, scripts);
     for (std::size_t i = 0; i < line.size(); ++i) {
         if (Graphemes::IsIgnorable(line[i]) || fonts.Draws(fontAt[i], line[i])) continue;
         ++shaped.missing;

@@ -44,6 +44,8 @@ struct ShapedGlyph {
 
 struct ShapedLine {
     std::vector<ShapedGlyph> glyphs;
+    /// Where each cluster of the line begins, and then the line's length.
+    std::vector<std::size_t> clusters;
     /// The characters that no font has a glyph for, drawn as an empty box.
     int missing = 0;
 };

@@ -2,8 +2,6 @@
 
 #include <thai/thwbrk.h>
 
-#include "engine/text/Graphemes.h"
-
 #include <algorithm>
 #include <limits>
 
@@ -56,10 +54,9 @@ TextLayout::TextLayout(StyledText styled)
         characters, [](char32_t each) { return each < U' ' && each != U'\n'; }, U' ');
     for (std::size_t begin = 0; begin < characters.size();) {
         const std::size_t end = std::min(characters.find(U'\n', begin), characters.size());
-        const std::u32string_view line = std::u32string_view(characters).substr(begin, end - begin);
-        for (const ShapedGlyph& glyph : Fonts::Shape(line).glyphs)
-            advances[begin + glyph.cluster] += glyph.advance;
-        for (const std::size_t start : Graphemes::Boundaries(line)) {
+        const ShapedLine shaped = Fonts::Shape(std::u32string_view(characters).substr(begin, end - begin));
+        for (const ShapedGlyph& glyph : shaped.glyphs) advances[begin + glyph.cluster] += glyph.advance;
+        for (const std::size_t start : shaped.clusters) {
             if (begin + start < characters.size()) startsCluster[begin + start] = true;
         }
         begin = end + 1;

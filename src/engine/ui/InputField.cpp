@@ -110,35 +110,37 @@ void InputField::EndEdit() {
     onEndEdit.Raise(GetText());
 }
 
+namespace {
+
+/// Where the character of this cluster begins (its leading edge) or ends: the left edge of a left-to-right
+/// glyph and the right of a right-to-left one lead. Nothing when no glyph stands for it.
+std::optional<float> EdgeOf(const ArrangedText& arranged, std::size_t cluster, bool isLeading) {
+    std::optional<float> edge;
+    for (const PlacedGlyph& glyph : arranged.glyphs) {
+        if (glyph.shaped.cluster != cluster) continue;
+        const float left = glyph.pen.x;
+        const float right = left + glyph.shaped.advance * arranged.fontSize;
+        const bool isLeft = isLeading != glyph.shaped.isRightToLeft;
+        const float here = isLeft ? left : right;
+        edge = edge ? (isLeft ? std::min(*edge, here) : std::max(*edge, here)) : here;
+    }
+    return edge;
+}
+
+}  // namespace
+
 float InputField::CaretX(std::size_t index) const {
-    // The caret stands where the character at `index` begins, or where the one before it ends: the left
-    // edge of a left-to-right glyph, the right edge of a right-to-left one.
+    // The caret stands where the character at `index` begins, or where the one before it ends.
     const ArrangedText arranged = label->Arrange();
-    const auto left = [](const PlacedGlyph& glyph) { return glyph.pen.x; };
-    const auto right = [&](const PlacedGlyph& glyph) {
-        return glyph.pen.x + glyph.shaped.advance * arranged.fontSize;
-    };
-    std::optional<float> atIndex;
+    if (const std::optional<float> begins = EdgeOf(arranged, index, true)) return *begins;
     std::optional<std::size_t> before;
     for (const PlacedGlyph& glyph : arranged.glyphs) {
-        if (glyph.shaped.cluster == index) {
-            const float edge = glyph.shaped.isRightToLeft ? right(glyph) : left(glyph);
-            atIndex = atIndex
-                          ? (glyph.shaped.isRightToLeft ? std::max(*atIndex, edge) : std::min(*atIndex, edge))
-                          : edge;
-        } else if (glyph.shaped.cluster < index) {
-            before = std::max(before.value_or(0), glyph.shaped.cluster);
-        }
+        if (glyph.shaped.cluster < index) before = std::max(before.value_or(0), glyph.shaped.cluster);
     }
-    if (atIndex) return *atIndex;
-    std::optional<float> end;
-    for (const PlacedGlyph& glyph : arranged.glyphs) {
-        if (!before || glyph.shaped.cluster != *before) continue;
-        const float edge = glyph.shaped.isRightToLeft ? left(glyph) : right(glyph);
-        end = end ? (glyph.shaped.isRightToLeft ? std::min(*end, edge) : std::max(*end, edge)) : edge;
-    }
+    if (const std::optional<float> ends = before ? EdgeOf(arranged, *before, false) : std::nullopt)
+        return *ends;
     const Rect box = label->GetNode().LocalRect();
-    return end.value_or(std::lerp(box.min.x, box.max.x, label->Format().alignment.x));
+    return std::lerp(box.min.x, box.max.x, label->Format().alignment.x);
 }
 
 void InputField::Refresh() {

@@ -134,8 +134,9 @@ const VersionedSource kDailySource{
 
 std::optional<MapVersionData> StoredSet(const VersionedSource& source) {
     Log::Debug("Use Local Map Data -- {}", Prefs::GetString(source.dataKey));
-    auto set = FromStore(source.readStored, source.dataKey, source.versionKey);
-    // This server confirms a copy by its version, so a version without a copy would never bring one.
+    auto set = FromStore(source.readStored, source.dataKey);
+    // This server confirms a copy by its version, so a version without a copy, damaged or missing, would
+    // never bring one.
     if (!set) Prefs::DeleteKey(source.versionKey);
     return set;
 }

@@ -116,6 +116,10 @@ TEST_F(NodeTest, AFaultyTemplateNamesItsFileAndLineAndShowsNothing) {
         {R"(<text term="Nothing"/>)", "missing term Nothing"},
         {R"(<button kind="Button" onTap="Nobody"/>)", "no script here has the handler Nobody"},
         {R"(<node size="1 two"/>)", "bad value size"},
+        {R"(<node size="1 2 3"/>)", "bad value size"},
+        {R"(<node margin="1 2 3 4 5"/>)", "bad value margin"},
+        {R"(<node pos="3px"/>)", "bad value pos"},
+        {R"(<node active="yes"/>)", "bad value active"},
         {R"(<node script="Ghost"/>)", "unknown script Ghost"},
     };
     for (const auto& [element, message] : cases) {

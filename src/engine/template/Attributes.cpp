@@ -11,9 +11,42 @@
 
 namespace tuppo {
 
+namespace {
+
+/// A name's length and three of its letters. Names that share them are rare, and cost only a comparison.
+std::uint32_t HashOf(std::string_view name) {
+    if (name.empty()) return 0;
+    const auto at = [&](std::size_t i) {
+        return static_cast<std::uint32_t>(static_cast<unsigned char>(name[i]));
+    };
+    return static_cast<std::uint32_t>(name.size()) << 24 | at(0) << 16 | at(name.size() / 2) << 8 |
+           at(name.size() - 1);
+}
+
+}  // namespace
+
+Attributes::Attributes(const TemplateElement& element) : element(element) {
+    entries.reserve(element.attributes.size());
+    for (const auto& [name, value] : element.attributes) entries.push_back({HashOf(name), name, &value});
+}
+
+const Attributes::Entry* Attributes::Lookup(std::string_view name) const {
+    const std::uint32_t hash = HashOf(name);
+    for (const Entry& entry : entries) {
+        if (entry.hash == hash && entry.name == name) return &entry;
+    }
+    return nullptr;
+}
+
+bool Attributes::Has(std::string_view name) const {
+    return Lookup(name) != nullptr;
+}
+
 const std::string* Attributes::Find(std::string_view name) const {
-    const auto found = element.attributes.find(name);
-    return found == element.attributes.end() ? nullptr : *read.insert(&found->second).first;
+    const Entry* entry = Lookup(name);
+    if (!entry) return nullptr;
+    entry->isRead = true;
+    return entry->value;
 }
 
 void Attributes::FailValue(std::string_view name) const {
@@ -21,8 +54,8 @@ void Attributes::FailValue(std::string_view name) const {
 }
 
 void Attributes::ExpectAllRead() const {
-    for (const auto& [name, value] : element.attributes) {
-        if (!read.contains(&value)) Fail(fmt::format("<{}> has no attribute {}", element.tag, name));
+    for (const Entry& entry : entries) {
+        if (!entry.isRead) Fail(fmt::format("<{}> has no attribute {}", element.tag, entry.name));
     }
 }
 
@@ -32,41 +65,54 @@ std::string Attributes::GetString(std::string_view name, std::string_view fallba
 }
 
 bool Attributes::GetBool(std::string_view name, bool fallback) const {
-    return Has(name) ? GetChoice(name, {"false", "true"}) == 1 : fallback;
+    const std::string* value = Find(name);
+    return value ? ChoiceOf(name, *value, {"false", "true"}) == 1 : fallback;
 }
 
-std::vector<float> Attributes::GetNumbers(std::string_view name,
+Attributes::Numbers Attributes::NumbersOf(std::string_view name, std::string_view value,
                                           std::initializer_list<std::size_t> counts) const {
-    std::vector<float> numbers;
-    for (const std::string& word : Split(GetString(name), ' ')) {
-        const char* end = word.data() + word.size();
-        if (!word.empty() && std::from_chars(word.data(), end, numbers.emplace_back()).ptr != end)
-            FailValue(name);
+    Numbers numbers;
+    const char* at = value.data();
+    const char* end = at + value.size();
+    while (at != end) {
+        if (*at == ' ') {
+            ++at;
+            continue;
+        }
+        if (numbers.count == numbers.values.size()) FailValue(name);
+        const char* next = std::from_chars(at, end, numbers.values[numbers.count++]).ptr;
+        if (next == at || (next != end && *next != ' ')) FailValue(name);
+        at = next;
     }
-    if (std::ranges::count(counts, numbers.size()) == 0) FailValue(name);
+    if (std::ranges::count(counts, numbers.count) == 0) FailValue(name);
     return numbers;
 }
 
 float Attributes::GetFloat(std::string_view name, float fallback) const {
-    return Has(name) ? GetNumbers(name, {1})[0] : fallback;
+    const std::string* value = Find(name);
+    return value ? NumbersOf(name, *value, {1}).values[0] : fallback;
 }
 
 int Attributes::GetInt(std::string_view name, int fallback) const {
-    const auto value = Has(name) ? ParseInt(GetString(name)) : fallback;
-    if (!value) FailValue(name);
-    return *value;
+    const std::string* value = Find(name);
+    if (!value) return fallback;
+    const std::optional<int> number = ParseInt(*value);
+    if (!number) FailValue(name);
+    return *number;
 }
 
 Vec2 Attributes::GetVec2(std::string_view name, Vec2 fallback) const {
-    if (!Has(name)) return fallback;
-    const std::vector<float> numbers = GetNumbers(name, {1, 2});
-    return {numbers.front(), numbers.back()};
+    const std::string* value = Find(name);
+    if (!value) return fallback;
+    const Numbers numbers = NumbersOf(name, *value, {1, 2});
+    return {numbers.values[0], numbers.values[numbers.count - 1]};
 }
 
 Insets Attributes::GetInsets(std::string_view name) const {
-    if (!Has(name)) return {};
-    const std::vector<float> numbers = GetNumbers(name, {1, 2, 4});
-    const auto at = [&](std::size_t index) { return numbers[index % numbers.size()]; };
+    const std::string* value = Find(name);
+    if (!value) return {};
+    const Numbers numbers = NumbersOf(name, *value, {1, 2, 4});
+    const auto at = [&](std::size_t index) { return numbers.values[index % numbers.count]; };
     return {at(0), at(1), at(2), at(3)};
 }
 
@@ -78,18 +124,24 @@ Color Attributes::GetColor(std::string_view name, Color fallback) const {
     return *color;
 }
 
-int Attributes::GetChoice(std::string_view name, std::initializer_list<std::string_view> choices) const {
-    const std::string* value = Find(name);
-    if (!value) return 0;
-    const auto* found = std::ranges::find(choices, *value);
+int Attributes::ChoiceOf(std::string_view name, std::string_view value,
+                         std::initializer_list<std::string_view> choices) const {
+    const auto* found = std::ranges::find(choices, value);
     if (found == choices.end()) FailValue(name);
     return static_cast<int>(found - choices.begin());
 }
 
+int Attributes::GetChoice(std::string_view name, std::initializer_list<std::string_view> choices) const {
+    const std::string* value = Find(name);
+    return value ? ChoiceOf(name, *value, choices) : 0;
+}
+
 Vec2 Attributes::GetAlignment(std::string_view name, Vec2 fallback) const {
-    if (!Has(name)) return fallback;
-    const int index = GetChoice(name, {"bottom-left", "bottom", "bottom-right", "left", "center", "right",
-                                       "top-left", "top", "top-right"});
+    const std::string* value = Find(name);
+    if (!value) return fallback;
+    const int index = ChoiceOf(
+        name, *value,
+        {"bottom-left", "bottom", "bottom-right", "left", "center", "right", "top-left", "top", "top-right"});
     return Vec2(index % 3, index / 3) * 0.5F;
 }
 

@@ -1,8 +1,9 @@
 #pragma once
 
+#include <array>
+#include <cstdint>
 #include <functional>
 #include <initializer_list>
-#include <set>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -19,9 +20,9 @@ class Node;
 /// A value that cannot be read throws TemplateError, and so does an attribute that nobody asks for.
 class Attributes {
 public:
-    explicit Attributes(const TemplateElement& element) : element(element) {}
+    explicit Attributes(const TemplateElement& element);
 
-    bool Has(std::string_view name) const { return element.attributes.contains(name); }
+    bool Has(std::string_view name) const;
     std::string GetString(std::string_view name, std::string_view fallback = "") const;
     bool GetBool(std::string_view name, bool fallback = false) const;
     float GetFloat(std::string_view name, float fallback = 0) const;
@@ -43,12 +44,33 @@ public:
     void ExpectAllRead() const;
 
 private:
+    /// Up to four numbers, as many as were given.
+    struct Numbers {
+        std::array<float, 4> values{};
+        std::size_t count = 0;
+    };
+
+    struct Entry {
+        std::uint32_t hash;
+        std::string_view name;
+        const std::string* value;
+        mutable bool isRead = false;
+    };
+
+    const Entry* Lookup(std::string_view name) const;
     const std::string* Find(std::string_view name) const;
-    std::vector<float> GetNumbers(std::string_view name, std::initializer_list<std::size_t> counts) const;
+    /// Fails unless the value holds as many numbers as one of `counts` says.
+    Numbers NumbersOf(std::string_view name, std::string_view value,
+                      std::initializer_list<std::size_t> counts) const;
+    int ChoiceOf(std::string_view name, std::string_view value,
+                 std::initializer_list<std::string_view> choices) const;
     [[noreturn]] void FailValue(std::string_view name) const;
 
     const TemplateElement& element;
-    mutable std::set<const std::string*> read;
+    /// The element's attributes by the hash of their names. An element has a handful, and most names
+    /// that its node and components ask for are absent: comparing hashes tells so without comparing
+    /// strings, which counts where a list's rows are built by the hundred.
+    std::vector<Entry> entries;
 };
 
 }  // namespace tuppo

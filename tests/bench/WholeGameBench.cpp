@@ -31,11 +31,12 @@ public:
         return game;
     }
 
-    /// Runs and paints one frame. Returns the main thread's own time, and that with the wait for the pixels.
+    /// Runs and paints one frame, with `input` where the game's loop handles events. Returns the main
+    /// thread's own time, and that with the wait for the pixels.
     Vec2 PaintedFrame(const std::function<void()>& input = {}) {
         const double own = Milliseconds([&] {
-            if (input) input();
             Engine::BeginFrame();
+            if (input) input();
             Engine::FinishFrame();
             if (Canvas::IsDirty()) renderer.Draw();
         });

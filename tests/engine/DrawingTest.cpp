@@ -2,8 +2,11 @@
 #include "engine/base/Clock.h"
 #include "engine/base/Files.h"
 #include "engine/render/Renderer.h"
+#include "engine/template/TemplateReader.h"
+#include "engine/template/Templates.h"
 #include "engine/tween/Tween.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
 #include "support/engine/EngineTest.h"
 
 namespace tuppo {
@@ -162,7 +165,8 @@ Sprite SlowPicture(std::uint32_t color) {
 }
 
 /// A drawing that waits for no picture.
-constexpr Renderer::PictureTimes kNoWaiting{std::chrono::microseconds(0), std::chrono::microseconds(0)};
+constexpr Renderer::DrawingTimes kNoWaiting{std::chrono::microseconds(0), std::chrono::microseconds(0),
+                                            std::chrono::microseconds::max()};
 
 /// Keeps what the last painting drew.
 struct RecordingDevice : NullDevice {
@@ -216,6 +220,45 @@ TEST_F(DrawingTest, AStackIsMadeAtItsSizeInWholePixelsAndDrawnOnThem) {
     // A third of a pixel aside, where filtering would blur it.
     cards.Part("large").SetPosition({0.3F, -0.2F});
     EXPECT_TRUE(Shoot().pixels == shot.pixels);
+}
+
+TEST_F(DrawingTest, ALateFrameLeavesNewGraphicsToTheNextDrawingsButRedrawsWhatIsOnScreen) {
+    // Every frame is late for this renderer: its time for new meshes ends where the frame begins.
+    constexpr Renderer::DrawingTimes kLate{std::chrono::microseconds::max(), std::chrono::microseconds::max(),
+                                           std::chrono::microseconds(0)};
+    Renderer late(device, kLate);
+    Node& root = Build(R"(<node anchor="fill"><text name="shown" size="300 60"/></node>)");
+    Text& shown = root.At<Text>("shown");
+    shown.SetText("Shown");
+    // The first drawing of all is whole.
+    screen.Frame();
+    late.Draw();
+    ASSERT_FALSE(shown.IsNew());
+
+    const auto vertices = [](const Text& text) {
+        std::size_t count = 0;
+        for (const MeshPart& part : text.GetMesh().parts) count += part.vertices.size();
+        return count;
+    };
+    const std::size_t perLetter = vertices(shown) / std::string_view("Shown").size();
+
+    const TemplateElement row = TemplateReader::Parse(R"(<text size="300 60"/>)", "row");
+    std::vector<Text*> added;
+    for (const char* name : {"Ana", "Bo", "Cy"}) {
+        Text& text = Templates::Instantiate(row, root).Get<Text>();
+        text.SetText(name);
+        added.push_back(&text);
+    }
+    shown.SetText("Changed");
+    for (long stillNew : {2, 1, 0}) {
+        screen.Frame();
+        ASSERT_TRUE(Canvas::IsDirty());
+        late.Draw();
+        EXPECT_EQ(std::ranges::count_if(added, &Text::IsNew), stillNew);
+        EXPECT_EQ(vertices(shown), perLetter * std::string_view("Changed").size());
+    }
+    screen.Frame();
+    EXPECT_FALSE(Canvas::IsDirty());
 }
 
 TEST_F(DrawingTest, APictureStillDecodingShowsInALaterDrawingAndTheOneBeforeStaysUntilThen) {

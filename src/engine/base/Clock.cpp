@@ -12,6 +12,7 @@ std::atomic<bool> isVirtual = false;
 std::atomic<std::int64_t> virtualStartMillis = 0;
 std::atomic<std::int64_t> frameNumber = 0;
 double frameTime = 0;
+steady_clock::time_point frameBegan = programStart;
 
 }  // namespace
 
@@ -38,12 +39,17 @@ nanoseconds Clock::Elapsed() {
 }
 
 void Clock::BeginFrame() {
+    frameBegan = steady_clock::now();
     ++frameNumber;
     frameTime = duration<double>(Elapsed()).count();
 }
 
 double Clock::FrameTime() {
     return frameTime;
+}
+
+steady_clock::time_point Clock::FrameBegan() {
+    return frameBegan;
 }
 
 std::int64_t Clock::FrameNumber() {

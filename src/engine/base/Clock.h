@@ -27,6 +27,9 @@ public:
     static void BeginFrame();
     /// Seconds from the program's start to the start of this frame. Main thread.
     static double FrameTime();
+    /// When this frame began by the steady clock, even on the virtual one: for work that a frame running
+    /// late leaves to the next. Main thread.
+    static std::chrono::steady_clock::time_point FrameBegan();
     static std::int64_t FrameNumber();
 };
 

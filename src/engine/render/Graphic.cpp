@@ -39,6 +39,7 @@ void Graphic::Rebuild(const Rect& rect, TextureCache& textures) {
     meshBounds = mesh.Bounds();
     builtRect = rect;
     builtGeneration = meshGeneration = textures.Generation();
+    isNew = false;
 }
 
 void Graphic::AwaitPicture(const TextureCache& textures) {

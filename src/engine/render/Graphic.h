@@ -25,6 +25,9 @@ public:
     /// For the renderer: the picture that BuildMesh will ask for, so that several can load at once.
     virtual std::optional<PictureRequest> NeededPicture(const Rect& rect) const;
     void Rebuild(const Rect& rect, TextureCache& textures);
+    /// For the renderer: nothing of this has been drawn yet, so putting off its mesh changes nothing on
+    /// screen.
+    bool IsNew() const { return isNew; }
     /// For the renderer: the needed picture is still loading, so the mesh stays stale and shows what it
     /// showed before, unless the textures that it drew from are gone.
     void AwaitPicture(const TextureCache& textures);
@@ -52,6 +55,7 @@ private:
     friend class MeshEffect;
 
     bool hasEffects = false;
+    bool isNew = true;
     Color color;
     Mesh mesh;
     Rect meshBounds;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/base/Clock.h"
 #include "engine/render/Graphic.h"
 #include "engine/scene/Scenes.h"
 
@@ -32,6 +33,11 @@ PictureLoader::Clock::time_point After(PictureLoader::Clock::time_point start,
                                                         : start + duration;
 }
 
+/// What ran in the frame before the drawing, such as a reply that filled a list, counts against its time.
+PictureLoader::Clock::time_point FrameStart(PictureLoader::Clock::time_point drawingStart) {
+    return std::min(Clock::FrameBegan(), drawingStart);
+}
+
 bool LieAlike(const PlacedNode& a, const PlacedNode& b) {
     return a.transform == b.transform && a.rect == b.rect && a.color == b.color && a.clip == b.clip;
 }
@@ -42,7 +48,7 @@ bool Renderer::Draw() {
     const auto begun = PictureLoader::Clock::now();
     Scenes::RebuildLayout();
     // After a fresh start every picture is missing, and there is nothing that a graphic could show meanwhile.
-    const PictureTimes times = textures.BeginDrawing() ? kWholeDrawings : pictureTimes;
+    const DrawingTimes times = textures.BeginDrawing() ? kWholeDrawings : drawingTimes;
     const bool isCovered = SceneWalk::CollectGraphics(graphics);
     const Node* cover = isCovered ? graphics.front().node : nullptr;
     // Filling pixels is what a frame costs in software, and clearing them is nearly free.
@@ -54,7 +60,10 @@ bool Renderer::Draw() {
     std::erase_if(graphics, std::not_fn(MayBeSeen));
     std::vector<PictureRequest> stacks;
     FlattenStacks(times.waiting == kWholeDrawings.waiting, stacks);
-    RebuildStaleMeshes({After(begun, times.waiting), After(begun, times.uploading)}, stacks);
+    const auto frameStart = FrameStart(begun);
+    RebuildStaleMeshes({After(frameStart, times.waiting), After(frameStart, times.uploading),
+                        After(frameStart, times.building)},
+                       stacks);
     // Those that came meanwhile are drawn as one from the next drawing on.
     if (std::ranges::any_of(stacks, [this](const PictureRequest& stack) { return textures.Has(stack); }))
         Canvas::MarkDirtySoon();
@@ -115,21 +124,28 @@ void Renderer::FlattenStacks(bool waitsForAll, std::vector<PictureRequest>& miss
     graphics.erase(kept, graphics.end());
 }
 
-void Renderer::RebuildStaleMeshes(std::pair<Deadline, Deadline> deadlines,
-                                  std::vector<PictureRequest> pictures) {
+void Renderer::RebuildStaleMeshes(const Deadlines& deadlines, std::vector<PictureRequest> pictures) {
     std::vector<std::pair<const PlacedNode*, std::optional<PictureRequest>>> stale;
     for (const PlacedNode& placed : graphics) {
         if (!placed.graphic->IsStale(placed.rect, textures)) continue;
         stale.emplace_back(&placed, placed.graphic->NeededPicture(placed.rect));
         if (stale.back().second) pictures.push_back(*stale.back().second);
     }
-    textures.Prepare(pictures, deadlines.first, deadlines.second);
+    textures.Prepare(pictures, deadlines.waiting, deadlines.uploading);
+    bool isFirstNew = true;
     for (const auto& [placed, picture] : stale) {
         if (picture && !textures.Has(*picture)) {
             placed->graphic->AwaitPicture(textures);
-        } else {
-            placed->graphic->Rebuild(placed->rect, textures);
+            continue;
         }
+        if (placed->graphic->IsNew()) {
+            if (!isFirstNew && PictureLoader::Clock::now() >= deadlines.building) {
+                Canvas::MarkDirtySoon();
+                continue;
+            }
+            isFirstNew = false;
+        }
+        placed->graphic->Rebuild(placed->rect, textures);
     }
 }
 

@@ -133,20 +133,20 @@ void Renderer::RebuildStaleMeshes(const Deadlines& deadlines, std::vector<Pictur
     }
     textures.Prepare(pictures, deadlines.waiting, deadlines.uploading);
     bool isFirstNew = true;
+    bool isPuttingOff = false;
     for (const auto& [placed, picture] : stale) {
         if (picture && !textures.Has(*picture)) {
             placed->graphic->AwaitPicture(textures);
             continue;
         }
         if (placed->graphic->IsNew()) {
-            if (!isFirstNew && PictureLoader::Clock::now() >= deadlines.building) {
-                Canvas::MarkDirtySoon();
-                continue;
-            }
+            isPuttingOff = isPuttingOff || (!isFirstNew && PictureLoader::Clock::now() >= deadlines.building);
+            if (isPuttingOff) continue;
             isFirstNew = false;
         }
         placed->graphic->Rebuild(placed->rect, textures);
     }
+    if (isPuttingOff) Canvas::MarkDirtySoon();
 }
 
 void Renderer::Add(const PlacedNode& placed, bool blends) {

@@ -81,6 +81,23 @@ TEST_F(NamesTest, ASequenceIsOneGlyphOfOneFont) {
     EXPECT_NE(Fonts::Shape(U"❤\uFE0E").glyphs.at(0).font, Fonts::Shape(U"❤\uFE0F").glyphs.at(0).font);
 }
 
+TEST_F(NamesTest, AnOddSymbolOrMarkLeavesTheRestOfANameInItsFont) {
+    const int gameFont = Fonts::Shape(U"A").glyphs.at(0).font;
+    for (const char32_t* name : {U"Zoë ★", U"Ann ❤ Bo", U"Mary a\u0330 Jones"}) {
+        const std::u32string_view line(name);
+        for (const ShapedGlyph& glyph : Fonts::Shape(line).glyphs) {
+            const char32_t character = line.at(glyph.cluster);
+            const bool isOdd =
+                character == U'★' || character == U'❤' || line.substr(glyph.cluster, 2) == U"a\u0330";
+            EXPECT_NE(glyph.glyph, 0) << EncodeUtf8(name);
+            EXPECT_EQ(glyph.font == gameFont, !isOdd) << EncodeUtf8(name) << " at " << glyph.cluster;
+        }
+    }
+    // Arabic letters join only within one font, so the whole word moves for a letter that the first lacks.
+    const ShapedLine urdu = Fonts::Shape(U"پاکستان ٹیم");
+    EXPECT_THAT(urdu.glyphs, ::testing::Each(::testing::Field(&ShapedGlyph::font, urdu.glyphs.at(0).font)));
+}
+
 TEST_F(NamesTest, ACharacterThatNoFontHasIsCountedAndReportedOnce) {
     Text& text = ShowText("a\uE000b\u0378\u0378\U0010FFFD");
     EXPECT_EQ(text.Arrange().missing, 4);

@@ -5,6 +5,7 @@
 #include FT_OUTLINE_H
 
 #include <algorithm>
+#include <array>
 #include <memory>
 #include <ranges>
 #include <unordered_map>
@@ -91,8 +92,21 @@ std::vector<hb_script_t> ScriptsOf(std::u32string_view line) {
     return scripts;
 }
 
-/// One font for each character of the line: a run of one script keeps one font where one covers it
-/// all, so that its letters join and its conjuncts form, and otherwise each cluster finds its own.
+/// Whether the shaper forms what a reader sees across the clusters of a run of this script, as Arabic
+/// letters join and Indic ones form conjuncts. In the other scripts each cluster looks the same in a run
+/// of its own.
+bool ShapesAcrossClusters(hb_script_t script) {
+    constexpr std::array kClusterByCluster = {
+        HB_SCRIPT_COMMON,   HB_SCRIPT_INHERITED, HB_SCRIPT_LATIN,    HB_SCRIPT_GREEK,    HB_SCRIPT_CYRILLIC,
+        HB_SCRIPT_ARMENIAN, HB_SCRIPT_GEORGIAN,  HB_SCRIPT_HEBREW,   HB_SCRIPT_ETHIOPIC, HB_SCRIPT_CHEROKEE,
+        HB_SCRIPT_HAN,      HB_SCRIPT_HIRAGANA,  HB_SCRIPT_KATAKANA, HB_SCRIPT_HANGUL,   HB_SCRIPT_BOPOMOFO,
+    };
+    return std::ranges::find(kClusterByCluster, script) == kClusterByCluster.end();
+}
+
+/// One font for each character of the line. A run of a script that is shaped across its clusters keeps
+/// one font where one covers it all, so that its letters join and its conjuncts form; otherwise each
+/// cluster finds its own, so that a star or an odd mark does not take a whole name out of the game's font.
 std::vector<int> ChooseFonts(std::u32string_view line, const std::vector<std::size_t>& bounds,
                              const std::vector<hb_script_t>& scripts) {
     FontSet& fonts = FontSet::Get();
@@ -125,6 +139,10 @@ std::vector<int> ChooseFonts(std::u32string_view line, const std::vector<std::si
             continue;
         }
         const hb_script_t script = scripts[bounds[first]];
+        if (!ShapesAcrossClusters(script)) {
+            assignAlone(first++, false);
+            continue;
+        }
         std::size_t last = first + 1;
         while (last + 1 < bounds.size() && !IsEmoji(cluster(last)) && scripts[bounds[last]] == script) ++last;
         while (last > first + 1 && IsSpace(cluster(last - 1))) --last;

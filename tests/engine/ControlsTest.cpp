@@ -169,7 +169,7 @@ TEST_F(ControlsTest, AFullInputFieldTakesOnlyWholeCharacters) {
     EXPECT_EQ(field.GetText(), "ab👩‍🌾");
 }
 
-TEST_F(ControlsTest, TheWindowGivesTheFieldWhatTheInputMethodSentInPiecesAsOneText) {
+TEST_F(ControlsTest, TheWindowGivesTheFieldWhatTheInputMethodSentInPiecesAsOneTextAndWhatIsPasted) {
     auto& field = Build(R"(<Input name="field" maxLength="7"/>)").Get<InputField>();
     Tap("field");
     // Like the screen's own, the window lives for the process: the GL driver leaves memory behind when a
@@ -193,6 +193,12 @@ TEST_F(ControlsTest, TheWindowGivesTheFieldWhatTheInputMethodSentInPiecesAsOneTe
     }
     window.HandleEvents();
     EXPECT_EQ(field.GetText(), "abc");
+
+    field.SetText("");
+    ASSERT_EQ(SDL_SetClipboardText("ক্ষ👍🏽"), 0);
+    send({.key = {.type = SDL_KEYDOWN, .keysym = {.sym = SDLK_v, .mod = KMOD_LCTRL}}});
+    window.HandleEvents();
+    EXPECT_EQ(field.GetText(), "ক্ষ👍🏽");
 }
 
 TEST_F(ControlsTest, ASliderKeepsItsFillInsideItsTrack) {

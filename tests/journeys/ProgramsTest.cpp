@@ -76,6 +76,12 @@ TEST_F(ProgramsTest, TheDriverAnswersEveryLineAndReplaysFromItsSeed) {
         DrivenGame game(folder / name, {"--seed", "7", "--now", "1741773600", "--scenario", "plain"});
         game.Wait(3);
         EXPECT_EQ(game.Request({{"do", "table"}})["level"], nullptr);
+        // Outside checks count the characters drawn without a glyph; home has none.
+        for (const Json& node : game.Request({{"do", "tree"}})["nodes"]) {
+            if (node.contains("text")) {
+                EXPECT_EQ(node.value("missing", -1), 0) << node["path"];
+            }
+        }
         game.Tap("ShowChallenge");
         game.Wait(1);
         deals.push_back(game.Request({{"do", "table"}})["cards"]);

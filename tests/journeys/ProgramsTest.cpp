@@ -77,7 +77,8 @@ TEST_F(ProgramsTest, TheDriverAnswersEveryLineAndReplaysFromItsSeed) {
         game.Wait(3);
         EXPECT_EQ(game.Request({{"do", "table"}})["level"], nullptr);
         // Outside checks count the characters drawn without a glyph; home has none.
-        for (const Json& node : game.Request({{"do", "tree"}})["nodes"]) {
+        const Json tree = game.Request({{"do", "tree"}});
+        for (const Json& node : tree["nodes"]) {
             if (node.contains("text")) {
                 EXPECT_EQ(node.value("missing", -1), 0) << node["path"];
             }

@@ -4,6 +4,8 @@
 #include FT_OUTLINE_H
 
 #include <algorithm>
+#include <functional>
+#include <iterator>
 #include <memory>
 #include <span>
 #include <stdexcept>
@@ -46,11 +48,16 @@ bool FontSet::Draws(int font, char32_t character) {
 std::optional<int> FontSet::Covering(std::u32string_view characters, bool asEmoji) {
     const std::u32string key = std::u32string(characters) + (asEmoji ? U'\1' : U'\0');
     if (const auto known = choices.find(key); known != choices.end()) return known->second;
-    std::optional<int> found = asEmoji ? ColorCovering(characters) : std::nullopt;
+    std::u32string drawn;
+    std::ranges::copy_if(characters, std::back_inserter(drawn), std::not_fn(Graphemes::IsIgnorable));
+    const bool isListed = !listed || std::ranges::all_of(drawn, [this](char32_t each) {
+        return FcCharSetHasChar(listed, each);
+    });
+    std::optional<int> found = asEmoji ? ColorCovering(drawn) : std::nullopt;
     for (std::size_t i = 0; !found && Candidate(i); ++i) {
-        if (CandidateDraws(i, characters)) found = Open(i);
+        if ((isListed || candidates[i].font) && CandidateDraws(i, drawn)) found = Open(i);
     }
-    if (!found && !asEmoji) found = ColorCovering(characters);
+    if (!found && !asEmoji) found = ColorCovering(drawn);
     if (choices.size() >= kMostRememberedChoices) choices.clear();
     if (characters.size() <= kLongestRememberedText) choices.emplace(key, found);
     return found;
@@ -94,9 +101,8 @@ const FontSet::Known* FontSet::Candidate(std::size_t i) {
 bool FontSet::CandidateDraws(std::size_t i, std::u32string_view characters) {
     const Known& known = candidates[i];
     if (known.font) return FontDraws(*known.font, characters);
-    return std::ranges::all_of(characters, [&](char32_t each) {
-        return Graphemes::IsIgnorable(each) || FcCharSetHasChar(known.characters, each);
-    });
+    return std::ranges::all_of(characters,
+                               [&](char32_t each) { return FcCharSetHasChar(known.characters, each); });
 }
 
 std::optional<int> FontSet::ColorCovering(std::u32string_view characters) {
@@ -154,6 +160,8 @@ void FontSet::AddSystemFonts() {
     }
     for (FcPattern* pattern : plain) Add(pattern);
     for (FcPattern* pattern : others) Add(pattern);
+    listed = FcCharSetCreate();
+    for (const Known& known : candidates) FcCharSetMerge(listed, known.characters, nullptr);
 }
 
 int FontSet::OpenEmoji() {

@@ -80,6 +80,7 @@ private:
     /// The game's families come first, matched one by one as they are needed, then the rest.
     const Known* Candidate(std::size_t i);
 
+    /// `characters` are those that need drawing, without the invisible ones.
     bool CandidateDraws(std::size_t i, std::u32string_view characters);
 
     std::optional<int> ColorCovering(std::u32string_view characters);
@@ -108,6 +109,10 @@ private:
     std::vector<Known> candidates;
     std::size_t familiesMatched = 0;
     bool hasSystemFonts = false;
+    /// Every character that some listed font has, once the system's fonts are listed: a character outside
+    /// it rules out every font not yet open at once, where a stream of strange names would otherwise ask
+    /// hundreds of fonts about each new character.
+    FcCharSet* listed = nullptr;
     /// The colour font, or -1 when there is none.
     std::optional<int> emoji;
     std::unordered_map<std::u32string, std::optional<int>> choices;

@@ -18,16 +18,23 @@ namespace {
 
 /// The game's own font, then those that drew its languages before any other was needed.
 constexpr std::array kFamilies = {"Quicksand", "Loma", "WenQuanYi Micro Hei", "DejaVu Sans"};
+/// Bold outlines to stand beside the game's font; colour comes from the emoji font alone.
+constexpr const char* kTextFontKind = ":bold:outline=true:color=false";
 constexpr std::string_view kEmojiFamily = "Noto Color Emoji";
 constexpr const char* kEmojiPattern = "Noto Color Emoji:color=true";
-/// The rest of the system's fonts, best first.
-constexpr const char* kSystemFonts = "sans-serif:bold:outline=true:color=false";
+/// The family that the rest of the system's fonts are sorted behind, best first.
+constexpr const char* kSystemFonts = "sans-serif";
 /// Bounds what a stream of different names can make the font choice remember.
 constexpr std::size_t kMostRememberedChoices = 8192;
 constexpr std::size_t kLongestRememberedText = 64;
 constexpr std::size_t kMostReportedCharacters = 256;
 
 using FontList = std::unique_ptr<FcFontSet, decltype(&FcFontSetDestroy)>;
+
+/// What fontconfig is asked for to draw text in a family.
+std::string TextFont(std::string_view family) {
+    return std::string(family).append(kTextFontKind);
+}
 
 }  // namespace
 
@@ -90,8 +97,7 @@ void FontSet::Report(char32_t character) {
 const FontSet::Known* FontSet::Candidate(std::size_t i) {
     // A family that is not installed matches some other font, perhaps one listed already.
     while (i >= candidates.size() && familiesMatched < kFamilies.size()) {
-        const Pattern match =
-            Match(std::string(kFamilies[familiesMatched++]) + ":bold:outline=true:color=false");
+        const Pattern match = Match(TextFont(kFamilies[familiesMatched++]));
         Add(match.get());
     }
     if (i >= candidates.size() && !hasSystemFonts) AddSystemFonts();
@@ -111,10 +117,15 @@ std::optional<int> FontSet::ColorCovering(std::u32string_view characters) {
     return *emoji;
 }
 
-FontSet::Pattern FontSet::Match(const std::string& name) {
-    const Pattern wanted(FcNameParse(reinterpret_cast<const FcChar8*>(name.c_str())), FcPatternDestroy);
+FontSet::Pattern FontSet::Wanted(const std::string& name) {
+    Pattern wanted(FcNameParse(reinterpret_cast<const FcChar8*>(name.c_str())), FcPatternDestroy);
     FcConfigSubstitute(nullptr, wanted.get(), FcMatchPattern);
     FcDefaultSubstitute(wanted.get());
+    return wanted;
+}
+
+FontSet::Pattern FontSet::Match(const std::string& name) {
+    const Pattern wanted = Wanted(name);
     FcResult result{};
     Pattern match(FcFontMatch(nullptr, wanted.get(), &result), FcPatternDestroy);
     if (!match) throw std::runtime_error("no font is installed");
@@ -136,9 +147,7 @@ void FontSet::Add(FcPattern* pattern) {
 
 void FontSet::AddSystemFonts() {
     hasSystemFonts = true;
-    const Pattern wanted(FcNameParse(reinterpret_cast<const FcChar8*>(kSystemFonts)), FcPatternDestroy);
-    FcConfigSubstitute(nullptr, wanted.get(), FcMatchPattern);
-    FcDefaultSubstitute(wanted.get());
+    const Pattern wanted = Wanted(TextFont(kSystemFonts));
     FcResult result{};
     const FontList sorted(FcFontSort(nullptr, wanted.get(), FcFalse, nullptr, &result), FcFontSetDestroy);
     if (!sorted) return;

@@ -85,6 +85,8 @@ private:
 
     std::optional<int> ColorCovering(std::u32string_view characters);
 
+    /// The pattern that fontconfig matches a name such as "sans-serif:bold" with, defaults filled in.
+    static Pattern Wanted(const std::string& name);
     Pattern Match(const std::string& name);
 
     void Add(FcPattern* pattern);

@@ -134,13 +134,10 @@ std::vector<int> ChooseFonts(std::u32string_view line, const std::vector<std::si
 
     for (std::size_t first = 0; first + 1 < bounds.size();) {
         // A space between two scripts takes the game's font, whose spaces are not as wide as some.
-        if (const bool isEmoji = IsEmoji(cluster(first)); isEmoji || IsSpace(cluster(first))) {
-            assignAlone(first++, isEmoji);
-            continue;
-        }
+        const bool isEmoji = IsEmoji(cluster(first));
         const hb_script_t script = scripts[bounds[first]];
-        if (!ShapesAcrossClusters(script)) {
-            assignAlone(first++, false);
+        if (isEmoji || IsSpace(cluster(first)) || !ShapesAcrossClusters(script)) {
+            assignAlone(first++, isEmoji);
             continue;
         }
         std::size_t last = first + 1;

@@ -132,7 +132,7 @@ void Renderer::RebuildStaleMeshes(const Deadlines& deadlines, std::vector<Pictur
         if (stale.back().second) pictures.push_back(*stale.back().second);
     }
     textures.Prepare(pictures, deadlines.waiting, deadlines.uploading);
-    bool isFirstNew = true;
+    bool hasBuiltNew = false;
     bool isPuttingOff = false;
     for (const auto& [placed, picture] : stale) {
         if (picture && !textures.Has(*picture)) {
@@ -140,9 +140,12 @@ void Renderer::RebuildStaleMeshes(const Deadlines& deadlines, std::vector<Pictur
             continue;
         }
         if (placed->graphic->IsNew()) {
-            isPuttingOff = isPuttingOff || (!isFirstNew && PictureLoader::Clock::now() >= deadlines.building);
-            if (isPuttingOff) continue;
-            isFirstNew = false;
+            // Once past the deadline, every later new graphic is put off too.
+            if (hasBuiltNew && PictureLoader::Clock::now() >= deadlines.building) {
+                isPuttingOff = true;
+                continue;
+            }
+            hasBuiltNew = true;
         }
         placed->graphic->Rebuild(placed->rect, textures);
     }

@@ -19,9 +19,11 @@ namespace {
 
 constexpr std::size_t kShortIdLength = 8;
 
-int DisplayWidth(char32_t character) {
-    if (character <= 0xFF) return 1;
-    return character <= 0xFFFF ? 2 : 4;
+/// A character below 256 counts one unit and any other two for each of its UTF-16 code units.
+int DisplayWidth(std::u32string_view characters) {
+    int width = 0;
+    for (const char32_t character : characters) width += character <= 0xFF ? 1 : character <= 0xFFFF ? 2 : 4;
+    return width;
 }
 
 }  // namespace
@@ -91,13 +93,20 @@ std::string GameHelper::SubString(std::string_view s, int width) {
     // Each character counts at least one unit, so what lies past width + 1 of them cannot be kept, nor
     // change where the clusters before it end.
     const std::u32string characters = DecodeUtf8(FirstCharacters(s, static_cast<std::size_t>(width) + 1));
-    const std::vector<std::size_t> boundaries = Graphemes::Boundaries(characters);
     std::size_t kept = 0;
-    for (const std::size_t end : boundaries | std::views::drop(1)) {
-        for (const char32_t character : std::u32string_view(characters).substr(kept, end - kept))
-            width -= DisplayWidth(character);
-        if (width < 0) break;
+    int left = width;
+    for (const std::size_t end : Graphemes::Boundaries(characters) | std::views::drop(1)) {
+        const int wide = DisplayWidth(std::u32string_view(characters).substr(kept, end - kept));
+        if (wide > left) break;
+        left -= wide;
         kept = end;
+    }
+    // A family or a flag can be wider than the whole room on its own. Rather than lose the name, the cut
+    // then falls between that sequence's characters, and a joiner that would join nothing goes too.
+    if (kept == 0) {
+        for (; kept < characters.size() && DisplayWidth(characters.substr(kept, 1)) <= left; ++kept)
+            left -= DisplayWidth(characters.substr(kept, 1));
+        while (kept > 0 && characters[kept - 1] == Graphemes::kZeroWidthJoiner) --kept;
     }
     // The bytes as they were typed, so that the name is not changed before the cut.
     return FirstCharacters(s, kept);

@@ -75,7 +75,7 @@ TEST_F(GameHelperTest, FormatsSpansOfTime) {
     EXPECT_EQ(GameHelper::GetDurationTime(0), "");
 }
 
-TEST_F(GameHelperTest, SubStringNeverCutsWhatAReaderSeesAsOneCharacter) {
+TEST_F(GameHelperTest, SubStringCutsWhatAReaderSeesAsOneCharacterOnlyWhenNothingElseWouldBeLeft) {
     // Each width is one unit short of the cluster's end, or exactly at it.
     const std::tuple<const char*, int, const char*> cases[] = {
         {"abcdef", 4, "abcd"},
@@ -87,20 +87,23 @@ TEST_F(GameHelperTest, SubStringNeverCutsWhatAReaderSeesAsOneCharacter) {
         {"abc", 0, ""},
         {"abc", -1, ""},
         {"", 4, ""},
-        {"e\u0301\u0323x", 4, ""},
+        {"e\u0301\u0323x", 4, "e\u0301"},
         {"e\u0301\u0323x", 5, "e\u0301\u0323"},
         {"क्षत्रिय", 13, "क्ष"},
         {"क्षत्रिय", 14, "क्षत्रि"},
         {"a👨‍👩‍👧", 16, "a"},
         {"a👨‍👩‍👧", 17, "a👨‍👩‍👧"},
-        {"👍🏽👍", 7, ""},
+        {"👍🏽👍", 7, "👍"},
         {"👍🏽👍", 11, "👍🏽"},
         {"🇰🇷🇯🇵", 12, "🇰🇷"},
         {"🇰🇷🇯🇵", 16, "🇰🇷🇯🇵"},
-        {"1️⃣2", 4, ""},
+        {"1️⃣2", 4, "1\uFE0F"},
         {"1️⃣2", 5, "1️⃣"},
         {"a🏴󠁧󠁢󠁳󠁣󠁴󠁿", 28, "a"},
-        {"a🏴󠁧󠁢󠁳󠁣󠁴󠁿", 29, "a🏴󠁧󠁢󠁳󠁣󠁴󠁿"}};
+        {"a🏴󠁧󠁢󠁳󠁣󠁴󠁿", 29, "a🏴󠁧󠁢󠁳󠁣󠁴󠁿"},
+        // A first cluster wider than the room is cut between its characters, and not after a joiner.
+        {"👨‍👩‍👧‍👦", 18, "👨‍👩‍👧"},
+        {"😀", 3, ""}};
     for (const auto& [text, width, kept] : cases)
         EXPECT_EQ(GameHelper::SubString(text, width), kept) << text << " to " << width;
 }

@@ -4,6 +4,7 @@
 #include "core/screen/GameSucessPanel.h"
 #include "engine/base/Clock.h"
 #include "engine/store/Prefs.h"
+#include "engine/ui/InputField.h"
 #include "modes/crazy/CrazyThirdManager.h"
 #include "modes/ranking/RankingController.h"
 #include "shell/player/SkinController.h"
@@ -279,6 +280,33 @@ TEST_F(GameScreen, ANicknameIsSentAsTypedUpToTheLastWholeCharacterThatFits) {
     Wait(0.6);
     EXPECT_EQ(Sent("/addUserData").at(0)["nickname"], "Zoe\u0308👩‍🌾");
     EXPECT_EQ(UserDataController::Instance().GetUserInfo().nickname, "Zoe\u0308👩‍🌾");
+}
+
+TEST_F(GameScreen, ANameWhoseFirstCharacterIsWiderThanTheRoomKeepsWhatFitsOfIt) {
+    GoHome();
+    WinDaily();
+    Tap("OnClickSkin");
+    // Each of these sequences is wider than 18 units alone: the cut falls between its characters, and a
+    // joiner that it leaves at the end goes too.
+    const std::pair<const char*, const char*> cases[] = {
+        {"👨‍👩‍👧‍👦", "👨‍👩‍👧"},
+        {"🧑🏻‍❤️‍🧑🏿", "🧑🏻‍❤️"},
+        {"👩‍❤️‍💋‍👨", "👩‍❤️‍💋"},
+        {"🏴󠁧󠁢󠁥󠁮󠁧󠁿", "🏴󠁧󠁢󠁥"},
+        // Where whole characters fit, the cut stays between them.
+        {"Ann👨‍👩‍👧‍👦", "Ann"},
+        {"👨‍👩‍👧‍👦 Ozzy", "👨‍👩‍👧"},
+    };
+    for (const auto& [typed, kept] : cases) {
+        Tap("nameInputArea");
+        screen.Type(typed);
+        EXPECT_EQ(FindVisible("nameInputArea")->Get<InputField>().GetText(), kept) << typed;
+    }
+    Tap("OnClickChangeName");
+    Wait(0.6);
+    ASSERT_THAT(Sent("/addUserData"), SizeIs(1));
+    EXPECT_EQ(Sent("/addUserData")[0]["nickname"], "👨‍👩‍👧");
+    EXPECT_EQ(UserDataController::Instance().GetUserInfo().nickname, "👨‍👩‍👧");
 }
 
 TEST_F(GameScreen, AResultWithoutANicknameIsSignedWithTheUnionId) {

@@ -14,6 +14,11 @@ install_packages() {
     done
     ((${#missing[@]})) || return 0
 
+    if ((EUID != 0)) && ! command -v sudo >/dev/null; then
+        echo "These Debian packages are missing: ${missing[*]}" >&2
+        echo "Run this again as root, or install them first (apt-get install ${missing[*]})." >&2
+        return 1
+    fi
     echo "Installing the Debian packages that are missing: ${missing[*]}" >&2
     ((EUID == 0)) || as_root=(sudo)
     "${as_root[@]}" apt-get update >&2

@@ -1,3 +1,5 @@
+#include <unistd.h>
+
 #include <csignal>
 #include <cstdlib>
 #include <fstream>
@@ -7,6 +9,7 @@
 #include "engine/store/Prefs.h"
 #include "support/BaseTest.h"
 #include "support/game/DrivenGame.h"
+#include "support/game/Shell.h"
 
 namespace tuppo {
 namespace {
@@ -48,6 +51,28 @@ TEST_F(ProgramsTest, WhatKeepsTheGameFromStartingIsOneClearLine) {
     setenv("SDL_VIDEODRIVER", "", 1);
     EXPECT_EQ(ChildProcess("pelltuppo", {"--data-dir", folder / "data"}, folder / "log").Finish(), 1);
     EXPECT_THAT(ReadFile(folder / "log").value(), ::testing::HasSubstr("no display"));
+}
+
+TEST_F(ProgramsTest, TheSetUpTellsAUserWithoutRootOrSudoWhatToDo) {
+    // A copy of the script beside a list of one missing package, and a path on which no sudo is found.
+    const std::filesystem::path copy = folder / "checkout";
+    std::filesystem::create_directories(copy / "tools");
+    std::filesystem::create_directories(copy / "bin");
+    std::filesystem::copy_file(std::filesystem::path(PELLTUPPO_SOURCE_DIR) / "tools/setup.sh",
+                               copy / "tools/setup.sh");
+    std::ofstream(copy / "packages.txt") << "[build]\npelltuppo-no-such-package\n";
+    for (const char* tool : {"awk", "dirname", "dpkg-query"})
+        std::filesystem::create_symlink(RunShell(std::string("command -v ") + tool + " | tr -d '\\n'"),
+                                        copy / "bin" / tool);
+    std::filesystem::permissions(folder, std::filesystem::perms::all);
+    const std::string asUser = geteuid() == 0 ? "setpriv --reuid=65534 --regid=65534 --clear-groups " : "";
+    const std::string output =
+        RunShell(asUser + "env PATH='" + (copy / "bin").string() + "' /bin/bash -c 'source \"" +
+                 copy.string() + "/tools/setup.sh\" && install_packages build; echo \"ended with $?\"' 2>&1");
+    EXPECT_THAT(output, ::testing::HasSubstr("pelltuppo-no-such-package"));
+    EXPECT_THAT(output, ::testing::HasSubstr("as root"));
+    EXPECT_THAT(output, ::testing::HasSubstr("ended with 1"));
+    EXPECT_THAT(output, ::testing::Not(::testing::HasSubstr("sudo")));
 }
 
 TEST_F(ProgramsTest, TheGameRunsWithoutSoundAndQuitsCleanlyOnASignal) {

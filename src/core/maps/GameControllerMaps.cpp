@@ -173,8 +173,11 @@ std::optional<MapVersionData> SetOfReply(const VersionedSource& source, const st
     if (reply->version == requestedVersion) {
         set = StoredSet(source);
     } else if ((set = FromServer(source.readReply, payload))) {
+        // The copy is made before anything is written, since compressing it can throw: a new version
+        // over the old copy would have the server confirm that copy as the new set.
+        Prefs::SetString(source.dataKey, source.storedForm(*set, payload));
         Prefs::SetInt(source.versionKey, reply->version);
-        Stored::SetText(source.dataKey, source.storedForm(*set, payload));
+        Prefs::Save();
     }
     if (!set) return PackagedSet(source);
     Log::Debug("MapCount:{0}", set->mapData.size());

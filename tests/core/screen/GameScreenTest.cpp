@@ -302,6 +302,7 @@ TEST_F(GameScreen, ANameWhoseFirstCharacterIsWiderThanTheRoomKeepsWhatFitsOfIt) 
         screen.Type(typed);
         EXPECT_EQ(FindVisible("nameInputArea")->Get<InputField>().GetText(), kept) << typed;
     }
+    Look("win-family-name");
     Tap("OnClickChangeName");
     Wait(0.6);
     ASSERT_THAT(Sent("/addUserData"), SizeIs(1));

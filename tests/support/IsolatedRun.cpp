@@ -16,6 +16,8 @@
 #include <system_error>
 #include <thread>
 
+#include "support/SpawnAttributes.h"
+
 namespace tuppo {
 namespace {
 
@@ -174,8 +176,9 @@ IsolatedRun::Child IsolatedRun::Start(int index) const {
     posix_spawn_file_actions_addopen(&actions, STDIN_FILENO, "/dev/null", O_RDONLY, 0);
     posix_spawn_file_actions_adddup2(&actions, child.output, STDOUT_FILENO);
     posix_spawn_file_actions_adddup2(&actions, child.output, STDERR_FILENO);
-    const int error = posix_spawn(&child.pid, "/proc/self/exe", &actions, nullptr, Pointers(command).data(),
-                                  Pointers(variables).data());
+    const SpawnAttributes attributes;
+    const int error = posix_spawn(&child.pid, "/proc/self/exe", &actions, attributes.Get(),
+                                  Pointers(command).data(), Pointers(variables).data());
     posix_spawn_file_actions_destroy(&actions);
     if (error != 0) throw std::system_error(error, std::generic_category(), "cannot start " + names[index]);
     return child;

@@ -8,11 +8,13 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <regex>
 #include <sstream>
+#include <stdexcept>
 #include <system_error>
 #include <thread>
 
@@ -22,12 +24,45 @@ namespace tuppo {
 namespace {
 
 /// As long as CTest gives a test.
-constexpr auto kTimeout = std::chrono::seconds(600);
+constexpr auto kDefaultTimeout = std::chrono::seconds(600);
+/// Whole seconds, for a run that should give up on a test sooner.
+constexpr const char* kTimeoutVariable = "PELLTUPPO_TEST_TIMEOUT";
 constexpr auto kPollInterval = std::chrono::milliseconds(10);
 
 constexpr const char* kGreen = "32";
 constexpr const char* kRed = "31";
 constexpr const char* kYellow = "33";
+
+/// The signal that asked the run to stop, if one has.
+volatile std::sig_atomic_t stopSignal = 0;
+
+void NoteStop(int signal) {
+    stopSignal = signal;
+}
+
+/// Each test runs in a process group of its own, which the signals that a terminal sends do not reach: the
+/// run takes them, and ends the tests before itself. A signal that it came with ignored stays ignored.
+void CatchStopSignals() {
+    for (const int signal : {SIGINT, SIGTERM, SIGHUP}) {
+        struct sigaction action {};
+        sigaction(signal, nullptr, &action);
+        if (action.sa_handler == SIG_IGN) continue;
+        action.sa_handler = NoteStop;
+        action.sa_flags = 0;
+        sigemptyset(&action.sa_mask);
+        sigaction(signal, &action, nullptr);
+    }
+}
+
+std::chrono::seconds Timeout() {
+    const char* text = std::getenv(kTimeoutVariable);
+    if (!text) return kDefaultTimeout;
+    char* end = nullptr;
+    const long seconds = std::strtol(text, &end, 10);
+    if (end == text || *end != '\0' || seconds <= 0)
+        throw std::invalid_argument(kTimeoutVariable + std::string(" is not a whole number of seconds"));
+    return std::chrono::seconds(seconds);
+}
 
 std::string Count(int count, const char* noun) {
     return std::to_string(count) + " " + noun + (count == 1 ? "" : "s");
@@ -82,8 +117,8 @@ std::string OwnLines(const std::string& output) {
     return own;
 }
 
-std::string Ending(int status, bool timedOut, bool saidFailed) {
-    if (timedOut) return "Killed after " + std::to_string(kTimeout.count()) + " s.\n";
+std::string Ending(int status, std::optional<std::chrono::seconds> timedOut, bool saidFailed) {
+    if (timedOut) return "Killed after " + std::to_string(timedOut->count()) + " s.\n";
     if (WIFSIGNALED(status))
         return "Ended by signal " + std::to_string(WTERMSIG(status)) + " (" + strsignal(WTERMSIG(status)) +
                ").\n";
@@ -93,7 +128,8 @@ std::string Ending(int status, bool timedOut, bool saidFailed) {
 
 }  // namespace
 
-IsolatedRun::IsolatedRun(std::vector<std::string> arguments) : arguments(std::move(arguments)) {
+IsolatedRun::IsolatedRun(std::vector<std::string> arguments)
+    : arguments(std::move(arguments)), timeout(Timeout()) {
     // A child runs exactly the test that it is given, whichever shard this process was.
     for (char** each = environ; *each; ++each) {
         const std::string_view entry = *each;
@@ -116,6 +152,7 @@ void IsolatedRun::OnTestProgramStart(const ::testing::UnitTest& unitTest) {
 
     disabled = unitTest.reportable_disabled_test_count();
     inColour = WantsColour();
+    CatchStopSignals();
     const int repeat = GTEST_FLAG_GET(repeat);
     bool passed = true;
     for (int iteration = 1; repeat < 0 || iteration <= repeat; ++iteration) {
@@ -145,11 +182,11 @@ bool IsolatedRun::RunEach() const {
         while (static_cast<int>(running.size()) < jobs && next < static_cast<int>(names.size()))
             running.push_back(Start(next++));
         std::this_thread::sleep_for(kPollInterval);
+        if (stopSignal != 0) Stop(running);
         std::erase_if(running, [&](const Child& child) {
             int status = 0;
-            const bool timedOut = SteadyClock::now() - child.start > kTimeout;
-            if (timedOut) kill(child.pid, SIGKILL);
-            if (waitpid(child.pid, &status, timedOut ? 0 : WNOHANG) != child.pid) return false;
+            const bool timedOut = SteadyClock::now() - child.start > timeout;
+            if (!Ended(child, timedOut, status)) return false;
             verdicts[child.index] = Report(child, status, timedOut);
             failed = failed || verdicts[child.index] == Verdict::Failed;
             close(child.output);
@@ -176,12 +213,35 @@ IsolatedRun::Child IsolatedRun::Start(int index) const {
     posix_spawn_file_actions_addopen(&actions, STDIN_FILENO, "/dev/null", O_RDONLY, 0);
     posix_spawn_file_actions_adddup2(&actions, child.output, STDOUT_FILENO);
     posix_spawn_file_actions_adddup2(&actions, child.output, STDERR_FILENO);
-    const SpawnAttributes attributes;
+    const SpawnAttributes attributes(SpawnAttributes::Group::OwnGroup);
     const int error = posix_spawn(&child.pid, "/proc/self/exe", &actions, attributes.Get(),
                                   Pointers(command).data(), Pointers(variables).data());
     posix_spawn_file_actions_destroy(&actions);
     if (error != 0) throw std::system_error(error, std::generic_category(), "cannot start " + names[index]);
     return child;
+}
+
+bool IsolatedRun::Ended(const Child& child, bool timedOut, int& status) const {
+    if (timedOut) kill(-child.pid, SIGKILL);
+    siginfo_t ended{};
+    const int options = WEXITED | WNOWAIT | (timedOut ? 0 : WNOHANG);
+    if (waitid(P_PID, child.pid, &ended, options) != 0 || ended.si_pid == 0) return false;
+    // Until the child is reaped its number is taken, and so is that of its group.
+    kill(-child.pid, SIGKILL);
+    waitpid(child.pid, &status, 0);
+    return true;
+}
+
+void IsolatedRun::Stop(const std::vector<Child>& running) const {
+    for (const Child& child : running) {
+        kill(-child.pid, SIGKILL);
+        waitpid(child.pid, nullptr, 0);
+    }
+    std::fflush(stdout);
+    const int signal = stopSignal;
+    std::signal(signal, SIG_DFL);
+    std::raise(signal);
+    std::_Exit(128 + signal);
 }
 
 IsolatedRun::Verdict IsolatedRun::Report(const Child& child, int status, bool timedOut) const {
@@ -202,7 +262,9 @@ IsolatedRun::Verdict IsolatedRun::Report(const Child& child, int status, bool ti
     }
     if (verdict == Verdict::Failed) {
         std::printf("%s%s", OwnLines(output).c_str(),
-                    Ending(status, timedOut, Says(output, "[  FAILED  ]", name)).c_str());
+                    Ending(status, timedOut ? std::optional(timeout) : std::nullopt,
+                           Says(output, "[  FAILED  ]", name))
+                        .c_str());
         Print("[  FAILED  ]", kRed);
     } else {
         Print(verdict == Verdict::Passed ? "[       OK ]" : "[  SKIPPED ]", kGreen);

@@ -41,7 +41,14 @@ private:
 
     /// Whether every test passed.
     bool RunEach() const;
+    /// The child starts in a process group of its own, numbered after it.
     Child Start(int index) const;
+    /// Whether the child has ended, and how; one that has run too long is killed first. Either way what is
+    /// left in its group is ended with it, so that nothing that a test started outlives it.
+    bool Ended(const Child& child, bool timedOut, int& status) const;
+    /// Ends the tests under way, with all that they started, and then this process by the signal that
+    /// asked it to stop.
+    [[noreturn]] void Stop(const std::vector<Child>& running) const;
     /// Prints the verdict on a child that ended with `status`, or that was killed for taking too long.
     Verdict Report(const Child& child, int status, bool timedOut) const;
     /// A test that `--gtest_fail_fast` left out has no verdict.
@@ -52,6 +59,7 @@ private:
     std::vector<std::string> arguments;
     std::vector<std::string> environment;
     std::vector<std::string> names;
+    std::chrono::seconds timeout;
     int suites = 0;
     int disabled = 0;
     bool inColour = false;

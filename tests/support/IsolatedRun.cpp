@@ -12,6 +12,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <filesystem>
 #include <regex>
 #include <sstream>
 #include <stdexcept>
@@ -117,6 +118,7 @@ std::string OwnLines(const std::string& output) {
     return own;
 }
 
+/// How a child that failed ended, in a line and with the newline, or nothing where its output says.
 std::string Ending(int status, std::optional<std::chrono::seconds> timedOut, bool saidFailed) {
     if (timedOut) return "Killed after " + std::to_string(timedOut->count()) + " s.\n";
     if (WIFSIGNALED(status))
@@ -140,11 +142,15 @@ IsolatedRun::IsolatedRun(std::vector<std::string> arguments)
 }
 
 void IsolatedRun::OnTestProgramStart(const ::testing::UnitTest& unitTest) {
+    std::vector<const ::testing::TestInfo*> reported;
     for (int s = 0; s < unitTest.total_test_suite_count(); ++s) {
         const ::testing::TestSuite& suite = *unitTest.GetTestSuite(s);
         for (int t = 0; t < suite.total_test_count(); ++t) {
             const ::testing::TestInfo& test = *suite.GetTestInfo(t);
-            if (test.should_run()) names.push_back(suite.name() + std::string(".") + test.name());
+            if (test.is_reportable()) reported.push_back(&test);
+            if (!test.should_run()) continue;
+            names.push_back(suite.name() + std::string(".") + test.name());
+            tests.push_back(&test);
         }
         suites += suite.should_run();
     }
@@ -153,17 +159,19 @@ void IsolatedRun::OnTestProgramStart(const ::testing::UnitTest& unitTest) {
     disabled = unitTest.reportable_disabled_test_count();
     inColour = WantsColour();
     CatchStopSignals();
+    report = TestReport::Asked(std::filesystem::path(arguments[0]).filename(), std::move(reported));
     const int repeat = GTEST_FLAG_GET(repeat);
     bool passed = true;
     for (int iteration = 1; repeat < 0 || iteration <= repeat; ++iteration) {
         if (repeat != 1) std::printf("\nRepeating all tests (iteration %d) . . .\n\n", iteration);
         passed = RunEach() && passed;
     }
+    report.reset();
     std::fflush(stdout);
     std::exit(passed ? EXIT_SUCCESS : EXIT_FAILURE);
 }
 
-bool IsolatedRun::RunEach() const {
+bool IsolatedRun::RunEach() {
     const std::string filter = GTEST_FLAG_GET(filter);
     if (filter != "*") Print("Note: Google Test filter = " + filter + "\n", kYellow);
     const int jobs = std::min<int>(Cores(), names.size());
@@ -175,6 +183,7 @@ bool IsolatedRun::RunEach() const {
     std::fflush(stdout);
 
     const auto start = SteadyClock::now();
+    const auto began = std::chrono::system_clock::now();
     std::vector<Child> running;
     std::vector<std::optional<Verdict>> verdicts(names.size());
     bool failed = false;
@@ -195,19 +204,25 @@ bool IsolatedRun::RunEach() const {
         if (failed && GTEST_FLAG_GET(fail_fast)) next = names.size();
     }
     PrintSummary(verdicts, SteadyClock::now() - start);
-    return !failed;
+    const auto took = std::chrono::duration_cast<std::chrono::milliseconds>(SteadyClock::now() - start);
+    const bool written = !report || report->Write(began, took);
+    return written && !failed;
 }
 
 IsolatedRun::Child IsolatedRun::Start(int index) const {
     std::vector<std::string> command = arguments;
-    // Later options win. The child's verdict is read from its output, so that has to be plain and whole.
-    for (const std::string& option : {"--gtest_filter=" + names[index], std::string("--gtest_repeat=1"),
-                                      std::string("--gtest_brief=0"), std::string("--gtest_color=no")})
+    // Later options win. The child's verdict is read from its output, so that has to be plain and whole,
+    // and its report, if one is asked for, goes to a file of its own.
+    for (const std::string& option :
+         {"--gtest_filter=" + names[index], std::string("--gtest_repeat=1"), std::string("--gtest_brief=0"),
+          std::string("--gtest_color=no"), report ? report->ChildOption(*tests[index]) : "--gtest_output="})
         command.push_back(option);
     std::vector<std::string> variables = environment;
 
-    Child child{
-        .index = index, .output = memfd_create("test-output", MFD_CLOEXEC), .start = SteadyClock::now()};
+    Child child{.index = index,
+                .output = memfd_create("test-output", MFD_CLOEXEC),
+                .start = SteadyClock::now(),
+                .began = std::chrono::system_clock::now()};
     posix_spawn_file_actions_t actions;
     posix_spawn_file_actions_init(&actions);
     posix_spawn_file_actions_addopen(&actions, STDIN_FILENO, "/dev/null", O_RDONLY, 0);
@@ -232,11 +247,12 @@ bool IsolatedRun::Ended(const Child& child, bool timedOut, int& status) const {
     return true;
 }
 
-void IsolatedRun::Stop(const std::vector<Child>& running) const {
+void IsolatedRun::Stop(const std::vector<Child>& running) {
     for (const Child& child : running) {
         kill(-child.pid, SIGKILL);
         waitpid(child.pid, nullptr, 0);
     }
+    report.reset();
     std::fflush(stdout);
     const int signal = stopSignal;
     std::signal(signal, SIG_DFL);
@@ -252,26 +268,41 @@ IsolatedRun::Verdict IsolatedRun::Report(const Child& child, int status, bool ti
     if (ended && WEXITSTATUS(status) == 0 && Says(output, "[       OK ]", name)) verdict = Verdict::Passed;
     if (ended && WEXITSTATUS(status) == 0 && Says(output, "[  SKIPPED ]", name)) verdict = Verdict::Skipped;
     const auto took = std::chrono::duration_cast<std::chrono::milliseconds>(SteadyClock::now() - child.start);
+    std::string ending;
+    std::string failure;
+    if (verdict == Verdict::Failed) {
+        ending = Ending(status, timedOut ? std::optional(timeout) : std::nullopt,
+                        Says(output, "[  FAILED  ]", name));
+        failure = OwnLines(output) + ending;
+    }
+    PrintVerdict(name, verdict, failure, took);
+    if (report) {
+        // Where the child's own report is silent on its failure, the run's words for it go in instead.
+        const std::string message = ending.empty() ? "Failed." : ending.substr(0, ending.size() - 1);
+        report->Add(
+            *tests[child.index],
+            {.verdict = verdict, .start = child.began, .took = took, .message = message, .detail = failure});
+    }
+    return verdict;
+}
 
+void IsolatedRun::PrintVerdict(const std::string& name, Verdict verdict, const std::string& failure,
+                               std::chrono::milliseconds took) const {
     // As GoogleTest's, the brief output shows failures alone.
     const bool brief = GTEST_FLAG_GET(brief);
-    if (brief && verdict != Verdict::Failed) return verdict;
+    if (brief && verdict != Verdict::Failed) return;
     if (!brief) {
         Print("[ RUN      ]", kGreen);
         std::printf(" %s\n", name.c_str());
     }
     if (verdict == Verdict::Failed) {
-        std::printf("%s%s", OwnLines(output).c_str(),
-                    Ending(status, timedOut ? std::optional(timeout) : std::nullopt,
-                           Says(output, "[  FAILED  ]", name))
-                        .c_str());
+        std::printf("%s", failure.c_str());
         Print("[  FAILED  ]", kRed);
     } else {
         Print(verdict == Verdict::Passed ? "[       OK ]" : "[  SKIPPED ]", kGreen);
     }
     std::printf(" %s (%lld ms)\n", name.c_str(), static_cast<long long>(took.count()));
     std::fflush(stdout);
-    return verdict;
 }
 
 void IsolatedRun::PrintSummary(const std::vector<std::optional<Verdict>>& verdicts,

@@ -45,7 +45,8 @@ TEST_F(IsolatedRunTest, StartsEachTestWithDefaultSignalHandling) {
     sigaddset(&blocked, SIGUSR1);
     pthread_sigmask(SIG_BLOCK, &blocked, nullptr);
     const Outcome run =
-        RunSamples("IsolatedRunProcessSample.BeginsWithDefaultSignals:IsolatedRunSample.Skips");
+        RunSamples("IsolatedRunProcessSample.BeginsWithDefaultSignals:IsolatedRunSample.Skips",
+                   {.inheritingSignals = true});
     EXPECT_THAT(run.output,
                 ::testing::HasSubstr("[       OK ] IsolatedRunProcessSample.BeginsWithDefaultSignals ("))
         << run.output;

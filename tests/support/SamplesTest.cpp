@@ -17,6 +17,7 @@
 
 #include "engine/base/Files.h"
 #include "support/IsolatedRun.h"
+#include "support/SpawnAttributes.h"
 
 namespace tuppo {
 namespace {
@@ -117,7 +118,7 @@ SamplesTest::SamplesTest() {
     prctl(PR_SET_CHILD_SUBREAPER, 1);
 }
 
-pid_t SamplesTest::StartSamples(const std::string& filter, const Extras& extras) const {
+pid_t SamplesTest::StartSamples(const std::string& filter, const SampleExtras& extras) const {
     std::vector<std::string> environment;
     for (char** each = environ; *each; ++each) {
         // How this test itself was started has no bearing on the run.
@@ -138,15 +139,17 @@ pid_t SamplesTest::StartSamples(const std::string& filter, const Extras& extras)
                                      O_WRONLY | O_CREAT | O_TRUNC, 0600);
     posix_spawn_file_actions_adddup2(&actions, STDOUT_FILENO, STDERR_FILENO);
     posix_spawn_file_actions_addchdir_np(&actions, folder.c_str());
+    const SpawnAttributes attributes;
     pid_t pid = 0;
-    const int error = posix_spawn(&pid, arguments[0].c_str(), &actions, nullptr, Pointers(arguments).data(),
-                                  Pointers(environment).data());
+    const int error = posix_spawn(&pid, arguments[0].c_str(), &actions,
+                                  extras.inheritingSignals ? nullptr : attributes.Get(),
+                                  Pointers(arguments).data(), Pointers(environment).data());
     posix_spawn_file_actions_destroy(&actions);
     if (error != 0) throw std::system_error(error, std::generic_category(), "cannot start the samples");
     return pid;
 }
 
-SamplesTest::Outcome SamplesTest::RunSamples(const std::string& filter, const Extras& extras) const {
+SamplesTest::Outcome SamplesTest::RunSamples(const std::string& filter, const SampleExtras& extras) const {
     const pid_t pid = StartSamples(filter, extras);
     Outcome outcome;
     waitpid(pid, &outcome.status, 0);

@@ -175,6 +175,7 @@ TEST_F(TestReportTest, NamesItsFileAsGoogleTestDoes) {
             written.push_back(TakeWritten());
         }
         EXPECT_EQ(written[1], written[0]) << flag;
+        // The file that the test made, and the report.
         EXPECT_GE(written[0].size(), 2) << flag;
     }
 }

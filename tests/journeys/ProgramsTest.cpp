@@ -20,6 +20,16 @@ protected:
     ProgramsTest() { setenv("ASAN_OPTIONS", "detect_leaks=0", 1); }
 };
 
+/// Whether the process ignores the signal, as its status in /proc tells.
+bool Ignores(pid_t pid, int signal) {
+    std::ifstream status("/proc/" + std::to_string(pid) + "/status");
+    for (std::string line; std::getline(status, line);) {
+        if (line.starts_with("SigIgn:"))
+            return (std::stoull(line.substr(7), nullptr, 16) >> (signal - 1) & 1) != 0;
+    }
+    throw std::runtime_error("no status of process " + std::to_string(pid));
+}
+
 TEST_F(ProgramsTest, WhatKeepsTheGameFromStartingIsOneClearLine) {
     for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "SDL_VIDEODRIVER"}) unsetenv(name);
     setenv("XDG_RUNTIME_DIR", folder.c_str(), 1);
@@ -79,6 +89,8 @@ TEST_F(ProgramsTest, TheGameRunsWithoutSoundAndQuitsCleanlyOnASignal) {
     setenv("SDL_VIDEODRIVER", "offscreen", 1);
     setenv("SDL_AUDIODRIVER", "none-such", 1);
     for (const int signal : {SIGINT, SIGTERM}) {
+        // As in a script's background job, which ignores SIGINT, or any program that ignores them.
+        std::signal(signal, SIG_IGN);
         const std::filesystem::path data = folder / std::to_string(signal);
         const std::string log = data.string() + ".log";
         ChildProcess game("pelltuppo", {"--data-dir", data, "--size", "180x320"}, log);
@@ -86,6 +98,7 @@ TEST_F(ProgramsTest, TheGameRunsWithoutSoundAndQuitsCleanlyOnASignal) {
             ASSERT_TRUE(game.IsRunning()) << ReadFile(log).value_or("");
             std::this_thread::sleep_for(std::chrono::milliseconds(10));
         }
+        ASSERT_FALSE(Ignores(game.Id(), signal)) << "the game would not stop";
         game.Signal(signal);
         EXPECT_EQ(game.Finish(), 0) << ReadFile(log).value();
 

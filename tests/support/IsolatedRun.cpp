@@ -8,24 +8,62 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <filesystem>
 #include <regex>
 #include <sstream>
+#include <stdexcept>
 #include <system_error>
 #include <thread>
+
+#include "support/SpawnAttributes.h"
 
 namespace tuppo {
 namespace {
 
 /// As long as CTest gives a test.
-constexpr auto kTimeout = std::chrono::seconds(600);
+constexpr auto kDefaultTimeout = std::chrono::seconds(600);
+/// Whole seconds, for a run that should give up on a test sooner.
+constexpr const char* kTimeoutVariable = "PELLTUPPO_TEST_TIMEOUT";
 constexpr auto kPollInterval = std::chrono::milliseconds(10);
 
 constexpr const char* kGreen = "32";
 constexpr const char* kRed = "31";
 constexpr const char* kYellow = "33";
+
+/// The signal that asked the run to stop, if one has.
+volatile std::sig_atomic_t stopSignal = 0;
+
+void NoteStop(int signal) {
+    stopSignal = signal;
+}
+
+/// Each test runs in a process group of its own, which the signals that a terminal sends do not reach: the
+/// run takes them, and ends the tests before itself. A signal that it came with ignored stays ignored.
+void CatchStopSignals() {
+    for (const int signal : {SIGINT, SIGTERM, SIGHUP}) {
+        struct sigaction action {};
+        sigaction(signal, nullptr, &action);
+        if (action.sa_handler == SIG_IGN) continue;
+        action.sa_handler = NoteStop;
+        action.sa_flags = 0;
+        sigemptyset(&action.sa_mask);
+        sigaction(signal, &action, nullptr);
+    }
+}
+
+std::chrono::seconds Timeout() {
+    const char* text = std::getenv(kTimeoutVariable);
+    if (!text) return kDefaultTimeout;
+    char* end = nullptr;
+    const long seconds = std::strtol(text, &end, 10);
+    if (end == text || *end != '\0' || seconds <= 0)
+        throw std::invalid_argument(kTimeoutVariable + std::string(" is not a whole number of seconds"));
+    return std::chrono::seconds(seconds);
+}
 
 std::string Count(int count, const char* noun) {
     return std::to_string(count) + " " + noun + (count == 1 ? "" : "s");
@@ -80,8 +118,9 @@ std::string OwnLines(const std::string& output) {
     return own;
 }
 
-std::string Ending(int status, bool timedOut, bool saidFailed) {
-    if (timedOut) return "Killed after " + std::to_string(kTimeout.count()) + " s.\n";
+/// How a child that failed ended, in a line and with the newline, or nothing where its output says.
+std::string Ending(int status, std::optional<std::chrono::seconds> timedOut, bool saidFailed) {
+    if (timedOut) return "Killed after " + std::to_string(timedOut->count()) + " s.\n";
     if (WIFSIGNALED(status))
         return "Ended by signal " + std::to_string(WTERMSIG(status)) + " (" + strsignal(WTERMSIG(status)) +
                ").\n";
@@ -91,7 +130,8 @@ std::string Ending(int status, bool timedOut, bool saidFailed) {
 
 }  // namespace
 
-IsolatedRun::IsolatedRun(std::vector<std::string> arguments) : arguments(std::move(arguments)) {
+IsolatedRun::IsolatedRun(std::vector<std::string> arguments)
+    : arguments(std::move(arguments)), timeout(Timeout()) {
     // A child runs exactly the test that it is given, whichever shard this process was.
     for (char** each = environ; *each; ++each) {
         const std::string_view entry = *each;
@@ -102,11 +142,15 @@ IsolatedRun::IsolatedRun(std::vector<std::string> arguments) : arguments(std::mo
 }
 
 void IsolatedRun::OnTestProgramStart(const ::testing::UnitTest& unitTest) {
+    std::vector<const ::testing::TestInfo*> reported;
     for (int s = 0; s < unitTest.total_test_suite_count(); ++s) {
         const ::testing::TestSuite& suite = *unitTest.GetTestSuite(s);
         for (int t = 0; t < suite.total_test_count(); ++t) {
             const ::testing::TestInfo& test = *suite.GetTestInfo(t);
-            if (test.should_run()) names.push_back(suite.name() + std::string(".") + test.name());
+            if (test.is_reportable()) reported.push_back(&test);
+            if (!test.should_run()) continue;
+            names.push_back(suite.name() + std::string(".") + test.name());
+            tests.push_back(&test);
         }
         suites += suite.should_run();
     }
@@ -114,17 +158,20 @@ void IsolatedRun::OnTestProgramStart(const ::testing::UnitTest& unitTest) {
 
     disabled = unitTest.reportable_disabled_test_count();
     inColour = WantsColour();
+    CatchStopSignals();
+    report = TestReport::Asked(std::filesystem::path(arguments[0]).filename(), std::move(reported));
     const int repeat = GTEST_FLAG_GET(repeat);
     bool passed = true;
     for (int iteration = 1; repeat < 0 || iteration <= repeat; ++iteration) {
         if (repeat != 1) std::printf("\nRepeating all tests (iteration %d) . . .\n\n", iteration);
         passed = RunEach() && passed;
     }
+    report.reset();
     std::fflush(stdout);
     std::exit(passed ? EXIT_SUCCESS : EXIT_FAILURE);
 }
 
-bool IsolatedRun::RunEach() const {
+bool IsolatedRun::RunEach() {
     const std::string filter = GTEST_FLAG_GET(filter);
     if (filter != "*") Print("Note: Google Test filter = " + filter + "\n", kYellow);
     const int jobs = std::min<int>(Cores(), names.size());
@@ -136,6 +183,7 @@ bool IsolatedRun::RunEach() const {
     std::fflush(stdout);
 
     const auto start = SteadyClock::now();
+    const auto began = std::chrono::system_clock::now();
     std::vector<Child> running;
     std::vector<std::optional<Verdict>> verdicts(names.size());
     bool failed = false;
@@ -143,11 +191,11 @@ bool IsolatedRun::RunEach() const {
         while (static_cast<int>(running.size()) < jobs && next < static_cast<int>(names.size()))
             running.push_back(Start(next++));
         std::this_thread::sleep_for(kPollInterval);
+        if (stopSignal != 0) Stop(running);
         std::erase_if(running, [&](const Child& child) {
             int status = 0;
-            const bool timedOut = SteadyClock::now() - child.start > kTimeout;
-            if (timedOut) kill(child.pid, SIGKILL);
-            if (waitpid(child.pid, &status, timedOut ? 0 : WNOHANG) != child.pid) return false;
+            const bool timedOut = SteadyClock::now() - child.start > timeout;
+            if (!Ended(child, timedOut, status)) return false;
             verdicts[child.index] = Report(child, status, timedOut);
             failed = failed || verdicts[child.index] == Verdict::Failed;
             close(child.output);
@@ -156,29 +204,60 @@ bool IsolatedRun::RunEach() const {
         if (failed && GTEST_FLAG_GET(fail_fast)) next = names.size();
     }
     PrintSummary(verdicts, SteadyClock::now() - start);
-    return !failed;
+    const auto took = std::chrono::duration_cast<std::chrono::milliseconds>(SteadyClock::now() - start);
+    const bool written = !report || report->Write(began, took);
+    return written && !failed;
 }
 
 IsolatedRun::Child IsolatedRun::Start(int index) const {
     std::vector<std::string> command = arguments;
-    // Later options win. The child's verdict is read from its output, so that has to be plain and whole.
-    for (const std::string& option : {"--gtest_filter=" + names[index], std::string("--gtest_repeat=1"),
-                                      std::string("--gtest_brief=0"), std::string("--gtest_color=no")})
+    // Later options win. The child's verdict is read from its output, so that has to be plain and whole,
+    // and its report, if one is asked for, goes to a file of its own.
+    for (const std::string& option :
+         {"--gtest_filter=" + names[index], std::string("--gtest_repeat=1"), std::string("--gtest_brief=0"),
+          std::string("--gtest_color=no"), report ? report->ChildOption(*tests[index]) : "--gtest_output="})
         command.push_back(option);
     std::vector<std::string> variables = environment;
 
-    Child child{
-        .index = index, .output = memfd_create("test-output", MFD_CLOEXEC), .start = SteadyClock::now()};
+    Child child{.index = index,
+                .output = memfd_create("test-output", MFD_CLOEXEC),
+                .start = SteadyClock::now(),
+                .began = std::chrono::system_clock::now()};
     posix_spawn_file_actions_t actions;
     posix_spawn_file_actions_init(&actions);
     posix_spawn_file_actions_addopen(&actions, STDIN_FILENO, "/dev/null", O_RDONLY, 0);
     posix_spawn_file_actions_adddup2(&actions, child.output, STDOUT_FILENO);
     posix_spawn_file_actions_adddup2(&actions, child.output, STDERR_FILENO);
-    const int error = posix_spawn(&child.pid, "/proc/self/exe", &actions, nullptr, Pointers(command).data(),
-                                  Pointers(variables).data());
+    const SpawnAttributes attributes(SpawnAttributes::Group::OwnGroup);
+    const int error = posix_spawn(&child.pid, "/proc/self/exe", &actions, attributes.Get(),
+                                  Pointers(command).data(), Pointers(variables).data());
     posix_spawn_file_actions_destroy(&actions);
     if (error != 0) throw std::system_error(error, std::generic_category(), "cannot start " + names[index]);
     return child;
+}
+
+bool IsolatedRun::Ended(const Child& child, bool timedOut, int& status) const {
+    if (timedOut) kill(-child.pid, SIGKILL);
+    siginfo_t ended{};
+    const int options = WEXITED | WNOWAIT | (timedOut ? 0 : WNOHANG);
+    if (waitid(P_PID, child.pid, &ended, options) != 0 || ended.si_pid == 0) return false;
+    // Until the child is reaped its number is taken, and so is that of its group.
+    kill(-child.pid, SIGKILL);
+    waitpid(child.pid, &status, 0);
+    return true;
+}
+
+void IsolatedRun::Stop(const std::vector<Child>& running) {
+    for (const Child& child : running) {
+        kill(-child.pid, SIGKILL);
+        waitpid(child.pid, nullptr, 0);
+    }
+    report.reset();
+    std::fflush(stdout);
+    const int signal = stopSignal;
+    std::signal(signal, SIG_DFL);
+    std::raise(signal);
+    std::_Exit(128 + signal);
 }
 
 IsolatedRun::Verdict IsolatedRun::Report(const Child& child, int status, bool timedOut) const {
@@ -189,24 +268,41 @@ IsolatedRun::Verdict IsolatedRun::Report(const Child& child, int status, bool ti
     if (ended && WEXITSTATUS(status) == 0 && Says(output, "[       OK ]", name)) verdict = Verdict::Passed;
     if (ended && WEXITSTATUS(status) == 0 && Says(output, "[  SKIPPED ]", name)) verdict = Verdict::Skipped;
     const auto took = std::chrono::duration_cast<std::chrono::milliseconds>(SteadyClock::now() - child.start);
+    std::string ending;
+    std::string failure;
+    if (verdict == Verdict::Failed) {
+        ending = Ending(status, timedOut ? std::optional(timeout) : std::nullopt,
+                        Says(output, "[  FAILED  ]", name));
+        failure = OwnLines(output) + ending;
+    }
+    PrintVerdict(name, verdict, failure, took);
+    if (report) {
+        // Where the child's own report is silent on its failure, the run's words for it go in instead.
+        const std::string message = ending.empty() ? "Failed." : ending.substr(0, ending.size() - 1);
+        report->Add(
+            *tests[child.index],
+            {.verdict = verdict, .start = child.began, .took = took, .message = message, .detail = failure});
+    }
+    return verdict;
+}
 
+void IsolatedRun::PrintVerdict(const std::string& name, Verdict verdict, const std::string& failure,
+                               std::chrono::milliseconds took) const {
     // As GoogleTest's, the brief output shows failures alone.
     const bool brief = GTEST_FLAG_GET(brief);
-    if (brief && verdict != Verdict::Failed) return verdict;
+    if (brief && verdict != Verdict::Failed) return;
     if (!brief) {
         Print("[ RUN      ]", kGreen);
         std::printf(" %s\n", name.c_str());
     }
     if (verdict == Verdict::Failed) {
-        std::printf("%s%s", OwnLines(output).c_str(),
-                    Ending(status, timedOut, Says(output, "[  FAILED  ]", name)).c_str());
+        std::printf("%s", failure.c_str());
         Print("[  FAILED  ]", kRed);
     } else {
         Print(verdict == Verdict::Passed ? "[       OK ]" : "[  SKIPPED ]", kGreen);
     }
     std::printf(" %s (%lld ms)\n", name.c_str(), static_cast<long long>(took.count()));
     std::fflush(stdout);
-    return verdict;
 }
 
 void IsolatedRun::PrintSummary(const std::vector<std::optional<Verdict>>& verdicts,

@@ -5,15 +5,18 @@
 #include <sys/types.h>
 
 #include <chrono>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
 
+#include "support/TestReport.h"
+
 namespace tuppo {
 
 /// Runs each chosen test in a process of its own, as many at once as it may use cores, and reports them
-/// in GoogleTest's words. Singletons live for the process, so tests that shared one would see each
-/// other's state.
+/// in GoogleTest's words, and in the one file that `--gtest_output` asks for. Singletons live for the
+/// process, so tests that shared one would see each other's state.
 class IsolatedRun : public ::testing::EmptyTestEventListener {
 public:
     /// Set in the environment of the processes that it starts, which run their one test as usual.
@@ -35,15 +38,27 @@ private:
         pid_t pid = 0;
         int output = -1;
         SteadyClock::time_point start;
+        std::chrono::system_clock::time_point began;
     };
 
-    enum class Verdict { Passed, Skipped, Failed };
+    using Verdict = TestReport::Verdict;
 
     /// Whether every test passed.
-    bool RunEach() const;
+    bool RunEach();
+    /// The child starts in a process group of its own, numbered after it.
     Child Start(int index) const;
-    /// Prints the verdict on a child that ended with `status`, or that was killed for taking too long.
+    /// Whether the child has ended, and how; one that has run too long is killed first. Either way what is
+    /// left in its group is ended with it, so that nothing that a test started outlives it.
+    bool Ended(const Child& child, bool timedOut, int& status) const;
+    /// Ends the tests under way, with all that they started, and then this process by the signal that
+    /// asked it to stop.
+    [[noreturn]] void Stop(const std::vector<Child>& running);
+    /// Prints the verdict on a child that ended with `status`, or that was killed for taking too long, and
+    /// adds it to the report.
     Verdict Report(const Child& child, int status, bool timedOut) const;
+    /// `failure` is the output of a failed test and how it ended.
+    void PrintVerdict(const std::string& name, Verdict verdict, const std::string& failure,
+                      std::chrono::milliseconds took) const;
     /// A test that `--gtest_fail_fast` left out has no verdict.
     void PrintSummary(const std::vector<std::optional<Verdict>>& verdicts, SteadyClock::duration took) const;
     /// Prints GoogleTest's marks in its colours, where it would use them.
@@ -52,6 +67,10 @@ private:
     std::vector<std::string> arguments;
     std::vector<std::string> environment;
     std::vector<std::string> names;
+    std::vector<const ::testing::TestInfo*> tests;
+    /// Where `--gtest_output` asks for one, with a private folder for the reports of the children.
+    std::unique_ptr<TestReport> report;
+    std::chrono::seconds timeout;
     int suites = 0;
     int disabled = 0;
     bool inColour = false;

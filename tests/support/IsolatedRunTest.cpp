@@ -1,69 +1,16 @@
-#include <unistd.h>
-
 #include <csignal>
-#include <cstdio>
-#include <cstdlib>
-#include <filesystem>
-#include <functional>
 #include <string>
 
-#include "support/IsolatedRun.h"
+#include "engine/base/Files.h"
+#include "support/SamplesTest.h"
 
 namespace tuppo {
 namespace {
 
-/// Registers the samples below, which misbehave on purpose, in the runs that the tests start.
-constexpr const char* kSamplesVariable = "PELLTUPPO_ISOLATION_SAMPLES";
+class IsolatedRunTest : public SamplesTest {};
 
-int runs = 0;
-
-class Sample : public ::testing::Test {
-public:
-    explicit Sample(std::function<void()> body) : body(std::move(body)) {}
-    void TestBody() override { body(); }
-
-private:
-    std::function<void()> body;
-};
-
-[[maybe_unused]] const bool registered = [] {
-    if (!std::getenv(kSamplesVariable)) return false;
-    const std::pair<const char*, std::function<void()>> samples[] = {
-        {"FirstToCount", [] { EXPECT_EQ(++runs, 1); }},
-        {"SecondToCount", [] { EXPECT_EQ(++runs, 1); }},
-        {"Fails", [] { ADD_FAILURE() << "in its own words"; }},
-        {"Skips", [] { GTEST_SKIP(); }},
-        {"IsKilled", [] { std::raise(SIGKILL); }},
-        {"Exits", [] { _exit(3); }},
-    };
-    for (const auto& [name, body] : samples) {
-        ::testing::RegisterTest("IsolatedRunSample", name, nullptr, nullptr, __FILE__, __LINE__,
-                                [body] { return new Sample(body); });
-    }
-    return true;
-}();
-
-struct SampleRun {
-    std::string output;
-    int status = 0;
-};
-
-/// This program on the samples that the filter chooses, as if started by hand.
-SampleRun RunSamples(const std::string& filter) {
-    const std::string command = "env -u " + std::string(IsolatedRun::kChildMarker) + " " + kSamplesVariable +
-                                "=1 " + std::filesystem::read_symlink("/proc/self/exe").string() +
-                                " --gtest_filter='IsolatedRunSample." + filter + "' 2>&1";
-    SampleRun run;
-    std::FILE* pipe = popen(command.c_str(), "r");
-    char buffer[4096];
-    for (std::size_t got; (got = std::fread(buffer, 1, sizeof buffer, pipe)) > 0;)
-        run.output.append(buffer, got);
-    run.status = WEXITSTATUS(pclose(pipe));
-    return run;
-}
-
-TEST(IsolatedRunTest, RunsEachTestApartAndReportsHowItEnded) {
-    const SampleRun run = RunSamples("*");
+TEST_F(IsolatedRunTest, RunsEachTestApartAndReportsHowItEnded) {
+    const Outcome run = RunSamples("IsolatedRunSample.*");
     EXPECT_EQ(run.status, 1);
     for (const char* line : {
              "[       OK ] IsolatedRunSample.FirstToCount (",
@@ -83,11 +30,61 @@ TEST(IsolatedRunTest, RunsEachTestApartAndReportsHowItEnded) {
     EXPECT_THAT(run.output, ::testing::Not(::testing::HasSubstr("Running 1 test")));
 }
 
-TEST(IsolatedRunTest, LeavesASingleTestToGoogleTest) {
-    const SampleRun run = RunSamples("Fails");
+TEST_F(IsolatedRunTest, LeavesASingleTestToGoogleTest) {
+    const Outcome run = RunSamples("IsolatedRunSample.Fails");
     EXPECT_EQ(run.status, 1);
     EXPECT_THAT(run.output, ::testing::HasSubstr("[==========] Running 1 test from 1 test suite."));
     EXPECT_THAT(run.output, ::testing::Not(::testing::HasSubstr("process of its own")));
+}
+
+TEST_F(IsolatedRunTest, StartsEachTestWithDefaultSignalHandling) {
+    // As a script's background job ignores SIGINT; what is blocked stays blocked across exec, too.
+    std::signal(SIGINT, SIG_IGN);
+    sigset_t blocked;
+    sigemptyset(&blocked);
+    sigaddset(&blocked, SIGUSR1);
+    pthread_sigmask(SIG_BLOCK, &blocked, nullptr);
+    const Outcome run =
+        RunSamples("IsolatedRunProcessSample.BeginsWithDefaultSignals:IsolatedRunSample.Skips",
+                   {.inheritingSignals = true});
+    EXPECT_THAT(run.output,
+                ::testing::HasSubstr("[       OK ] IsolatedRunProcessSample.BeginsWithDefaultSignals ("))
+        << run.output;
+}
+
+TEST_F(IsolatedRunTest, EndsATestWithAllThatItStartedWhenItEndsOrRunsTooLong) {
+    const struct {
+        const char* sample;
+        const char* timeout;
+        const char* said;
+    } cases[] = {
+        {"LeavesAGrandchild", "PELLTUPPO_TEST_TIMEOUT=600",
+         "[       OK ] IsolatedRunProcessSample.LeavesAGrandchild ("},
+        {"SleepsWithAGrandchild", "PELLTUPPO_TEST_TIMEOUT=1",
+         "Killed after 1 s.\n[  FAILED  ] IsolatedRunProcessSample.SleepsWithAGrandchild ("},
+    };
+    for (const auto& [sample, timeout, said] : cases) {
+        const Outcome run =
+            RunSamples("IsolatedRunProcessSample." + std::string(sample) + ":IsolatedRunSample.Skips",
+                       {.variables = {timeout}});
+        EXPECT_THAT(run.output, ::testing::HasSubstr(said));
+        const auto [own, grandchild] = Pids(sample);
+        ASSERT_NE(grandchild, 0) << run.output;
+        // The run has reaped its own child.
+        EXPECT_EQ(EndingOf(own), "not a child of this process") << sample;
+        EXPECT_EQ(EndingOf(grandchild), "ended by signal 9") << sample;
+    }
+}
+
+TEST_F(IsolatedRunTest, AStoppedRunEndsItsTestsWithAllThatTheyStartedAndThenItself) {
+    const pid_t run = StartSamples("IsolatedRunProcessSample.SleepsWithAGrandchild:IsolatedRunSample.Skips");
+    const auto [own, grandchild] = Pids("SleepsWithAGrandchild");
+    ASSERT_NE(grandchild, 0) << ReadFile(folder / "output").value_or("");
+    kill(run, SIGINT);
+    EXPECT_EQ(EndingOf(run), "ended by signal 2");
+    // The sample first, so that what it left comes here if it still runs, to be ended by the test.
+    EXPECT_EQ(EndingOf(own), "not a child of this process");
+    EXPECT_EQ(EndingOf(grandchild), "ended by signal 9");
 }
 
 }  // namespace

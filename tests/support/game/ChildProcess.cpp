@@ -8,6 +8,8 @@
 #include <csignal>
 #include <stdexcept>
 
+#include "support/SpawnAttributes.h"
+
 namespace tuppo {
 
 ChildProcess::ChildProcess(const std::string& program, std::vector<std::string> arguments,
@@ -32,7 +34,8 @@ ChildProcess::ChildProcess(const std::string& program, std::vector<std::string> 
     posix_spawn_file_actions_adddup2(&actions, fromChild[1], STDOUT_FILENO);
     posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, log.c_str(), O_WRONLY | O_CREAT | O_APPEND,
                                      0600);
-    const int error = posix_spawn(&pid, argv[0], &actions, nullptr, argv.data(), environ);
+    const SpawnAttributes attributes;
+    const int error = posix_spawn(&pid, argv[0], &actions, attributes.Get(), argv.data(), environ);
     posix_spawn_file_actions_destroy(&actions);
     close(toChild[0]);
     close(fromChild[1]);

@@ -24,6 +24,8 @@ public:
     /// Nothing at the end of its output.
     std::optional<std::string> ReadLine();
     bool IsRunning() const;
+    /// Its process id while it runs.
+    pid_t Id() const { return pid; }
     void Signal(int signal) const;
     /// Ends its input and waits. The exit status, or 128 plus the signal that ended it.
     int Finish();

@@ -165,5 +165,33 @@ TEST_F(NamesTest, HostileNamesAreDrawnOrCountedAsMissing) {
     }
 }
 
+TEST_F(NamesTest, ANameCutAtASpaceEndsInTheEllipsisWithoutTheSpace) {
+    const auto glyphsOf = [](const std::u32string& shown) {
+        std::vector<unsigned> glyphs;
+        for (const ShapedGlyph& glyph : Fonts::Shape(shown).glyphs) glyphs.push_back(glyph.glyph);
+        return glyphs;
+    };
+    for (const std::u32string name : {U"ராமானுஜன் சீனிவாசன்", U"Anna  Maria", U"Anna\u3000Maria"}) {
+        // A cut after the first word, and the same with one or more of the spaces after it.
+        const std::size_t word = name.find_first_of(U" \u3000");
+        const std::vector<unsigned> wanted = glyphsOf(name.substr(0, word) + U"…");
+        std::vector<std::vector<unsigned>> spaced;
+        for (std::size_t end = word + 1; end <= name.find_first_not_of(U" \u3000", word); ++end)
+            spaced.push_back(glyphsOf(name.substr(0, end) + U"…"));
+        // The width moves the cut over every place in the name.
+        bool isCutAfterTheWord = false;
+        for (int width = 60; width < 700; width += 3) {
+            std::vector<unsigned> shown;
+            for (const PlacedGlyph& placed :
+                 ShowText(EncodeUtf8(name), "smallestScale='1' wrap='false'", width).Arrange().glyphs)
+                shown.push_back(placed.shaped.glyph);
+            EXPECT_THAT(spaced, ::testing::Not(::testing::Contains(shown)))
+                << EncodeUtf8(name) << " in " << width;
+            isCutAfterTheWord |= shown == wanted;
+        }
+        EXPECT_TRUE(isCutAfterTheWord) << EncodeUtf8(name);
+    }
+}
+
 }  // namespace
 }  // namespace tuppo

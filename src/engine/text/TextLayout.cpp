@@ -5,6 +5,8 @@
 #include <algorithm>
 #include <limits>
 
+#include "engine/text/Graphemes.h"
+
 namespace tuppo {
 namespace {
 
@@ -127,6 +129,13 @@ std::u32string TextLayout::WithEllipsis(const Line& line, float maxEms) const {
         pen += ClusterAdvance(end);
         do ++end;
         while (end < line.end && !startsCluster[end]);
+    }
+    // A space before the ellipsis reads as a gap where something is missing.
+    while (end > line.begin) {
+        std::size_t start = end - 1;
+        while (start > line.begin && !startsCluster[start]) --start;
+        if (!Graphemes::IsBlank(std::u32string_view(text.characters).substr(start, end - start))) break;
+        end = start;
     }
     return text.characters.substr(line.begin, end - line.begin) + U'…';
 }

@@ -26,6 +26,30 @@ protected:
         return glyphs;
     }
 
+    /// As tall as a place that shows a name, and as wide as any name here needs.
+    Text& ShowInPlace(std::string_view name, float height, float fontSize) {
+        auto& text = Build(fmt::format("<text size='2000 {}' fontSize='{}' align='left' wrap='false'/>",
+                                       height, fontSize))
+                         .Get<Text>();
+        text.SetText(name);
+        return text;
+    }
+
+    /// A name's ink may reach a quarter of an em past the top and the bottom of its box, and no farther;
+    /// InkOf may add a pixel.
+    static Rect PlaceOf(const Text& text) {
+        const Rect box = text.GetNode().WorldRect();
+        const Vec2 spill(0, text.Format().fontSize * (0.25F + 1.F / kInkPixelsPerEm));
+        return {box.min - spill, box.max + spill};
+    }
+
+    static ::testing::AssertionResult IsInside(const Rect& ink, const Rect& place) {
+        if (place.Contains(ink.min) && place.Contains(ink.max)) return ::testing::AssertionSuccess();
+        return ::testing::AssertionFailure()
+               << fmt::format("the ink from {} to {} leaves the place from {} to {}", ink.min.y, ink.max.y,
+                              place.min.y, place.max.y);
+    }
+
     Bitmap Shoot() {
         screen.Shot(folder / "shot.png");
         return Bitmap::Decode(ReadFile(folder / "shot.png").value()).value();
@@ -162,6 +186,96 @@ TEST_F(NamesTest, HostileNamesAreDrawnOrCountedAsMissing) {
         const ArrangedText arranged = ShowText(name).Arrange();
         EXPECT_EQ(arranged.missing, missing) << name.substr(0, 40);
         EXPECT_FALSE(arranged.glyphs.empty()) << name.substr(0, 40);
+    }
+}
+
+TEST_F(NamesTest, EveryLetterOfADeepStackIsDrawnSmallerInsideItsPlace) {
+    // With the glyphs that the fonts form for each. The box is that of a name in the match list.
+    const std::pair<const char*, std::size_t> names[] = {
+        // A Sanskrit stack in Tibetan, four letters one under another and a vowel, then with a nasal sign
+        {"ཀྵྨྱཱ", 3},
+        {"ཀྵྨྱཱཾ", 4},
+        // Javanese, whose signs hang deep below its letters
+        {"ꦱꦸꦒꦶꦪꦺꦴ", 7},
+        // Tibetan with a vowel below a stack
+        {"སྒྲུབ", 2},
+        {"བློ་བཟང་རྒྱུད", 9},
+    };
+    for (const auto& [name, glyphs] : names) {
+        const Text& text = ShowInPlace(name, 42, 31);
+        const ArrangedText arranged = text.Arrange();
+        EXPECT_EQ(arranged.glyphs.size(), glyphs) << name;
+        EXPECT_EQ(arranged.missing, 0) << name;
+        EXPECT_FALSE(arranged.isCut) << name;
+        EXPECT_LT(arranged.fontSize, 31) << name;
+        EXPECT_TRUE(IsInside(InkOf(text), PlaceOf(text))) << name;
+    }
+}
+
+TEST_F(NamesTest, NamesThatStandOnTheirLineKeepTheirSizeInEveryPlace) {
+    const char* names[] = {"Łukasz Żółć", "Ǻsa Ångström", "Nguyễn Thị Ánh", "Nguye\u0302\u0303n Ê\u0323",
+                           "ปั้น ญี่ปุ่น",      "ฤทัย ฎุ",        "مُحَمَّد عَلِيّ",       "בְּרֵאשִׁ֖ית מֹשֶׁה",
+                           "ကျွန်ုပ်",        "အောင်ဆန်းစုကြည်",  "བསྟན་འཛིན་རྒྱ་མཚོ",   "ལྷ་མོ",
+                           "བཀྲ་ཤིས་བདེ་ལེགས"};
+    // The height and font size of the name on the podium, in the match list, in the top list and on the card.
+    const std::pair<float, float> places[] = {{34, 26}, {42, 31}, {42, 30}, {60, 42}};
+    for (const auto& [height, fontSize] : places) {
+        for (const char* name : names) {
+            const Text& text = ShowInPlace(name, height, fontSize);
+            EXPECT_EQ(text.Arrange().fontSize, fontSize) << name << " in " << height;
+            EXPECT_TRUE(IsInside(InkOf(text), PlaceOf(text))) << name << " in " << height;
+        }
+    }
+}
+
+TEST_F(NamesTest, APileOfMarksStaysInsideItsPlace) {
+    const auto repeated = [](std::string_view part, int times) {
+        std::string text;
+        for (int i = 0; i < times; ++i) text += part;
+        return text;
+    };
+    // Eight letters under one, the most that are drawn whatever their depth, and then piles of them.
+    const std::string stack = "ཀྐྑྒྒྷྔྕྖྗ";
+    const std::string names[] = {
+        "a" + repeated("\u0301", 500),
+        "Z" + repeated("\u0300\u0316\u0317\u0340\u0341\u0318\u0319", 30) + "algo",
+        "ก" + repeated("\u0E49", 20),
+        repeated(stack, 5),
+        "ཀ" + repeated("ྐྑྒྒྷྔྕྖྗ", 20),
+        repeated("ཀ" + repeated("ྐྑྒྒྷྔྕྖྗ", 20), 30),
+    };
+    for (const std::string& name : names) {
+        const Text& text = ShowInPlace(name, 42, 31);
+        EXPECT_FALSE(text.Arrange().glyphs.empty()) << name.substr(0, 40);
+        EXPECT_TRUE(IsInside(InkOf(text), PlaceOf(text))) << name.substr(0, 40);
+    }
+}
+
+TEST_F(NamesTest, ANameCutAtASpaceEndsInTheEllipsisWithoutTheSpace) {
+    const auto glyphsOf = [](const std::u32string& shown) {
+        std::vector<unsigned> glyphs;
+        for (const ShapedGlyph& glyph : Fonts::Shape(shown).glyphs) glyphs.push_back(glyph.glyph);
+        return glyphs;
+    };
+    for (const std::u32string name : {U"ராமானுஜன் சீனிவாசன்", U"Anna  Maria", U"Anna\u3000Maria"}) {
+        // A cut after the first word, and the same with one or more of the spaces after it.
+        const std::size_t word = name.find_first_of(U" \u3000");
+        const std::vector<unsigned> wanted = glyphsOf(name.substr(0, word) + U"…");
+        std::vector<std::vector<unsigned>> spaced;
+        for (std::size_t end = word + 1; end <= name.find_first_not_of(U" \u3000", word); ++end)
+            spaced.push_back(glyphsOf(name.substr(0, end) + U"…"));
+        // The width moves the cut over every place in the name.
+        bool isCutAfterTheWord = false;
+        for (int width = 60; width < 700; width += 3) {
+            std::vector<unsigned> shown;
+            for (const PlacedGlyph& placed :
+                 ShowText(EncodeUtf8(name), "smallestScale='1' wrap='false'", width).Arrange().glyphs)
+                shown.push_back(placed.shaped.glyph);
+            EXPECT_THAT(spaced, ::testing::Not(::testing::Contains(shown)))
+                << EncodeUtf8(name) << " in " << width;
+            isCutAfterTheWord |= shown == wanted;
+        }
+        EXPECT_TRUE(isCutAfterTheWord) << EncodeUtf8(name);
     }
 }
 

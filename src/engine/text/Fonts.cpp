@@ -16,8 +16,15 @@
 namespace tuppo {
 namespace {
 
-/// No script moves a mark this far, but a name that piles them up would write over the rows around it.
+/// No script moves a lone mark this far from the line, but a name that piles them up would write over the
+/// rows around it.
 constexpr float kFarthestMarkEms = 0.8F;
+/// The most marks that writing puts on one letter: a Sanskrit stack in Tibetan hangs four or five letters
+/// and a vowel below its head, and Hebrew adds to a letter its points and a cantillation mark or two. A
+/// letter with more is a pile, whose marks beyond the farthest that a script moves are left out; the
+/// marks of one with no more are all drawn, however far they reach, which bounds their ink by this many
+/// glyphs, and the layout makes room for them.
+constexpr int kMostMarksOnALetter = 8;
 /// How much a light fallback font is thickened, in ems, to stand beside the game's bold one.
 constexpr float kBoldeningEms = 1.F / 32;
 constexpr std::size_t kMostRememberedLines = 4096;
@@ -43,6 +50,54 @@ bool IsEmoji(std::u32string_view cluster) {
            std::ranges::any_of(cluster.substr(1), [](char32_t each) {
                return each == Graphemes::kZeroWidthJoiner || HasProperty(each, UCHAR_EMOJI_MODIFIER);
            });
+}
+
+/// For each cluster of the line, whether one of its letters carries more marks than writing puts on one.
+std::vector<bool> PilesOf(std::u32string_view line, const std::vector<std::size_t>& bounds) {
+    std::vector<bool> piles(bounds.size() - 1);
+    for (std::size_t i = 0; i + 1 < bounds.size(); ++i) {
+        int marks = 0;
+        for (std::size_t each = bounds[i]; each < bounds[i + 1] && !piles[i]; ++each) {
+            const auto type = u_charType(static_cast<UChar32>(line[each]));
+            marks = type == U_NON_SPACING_MARK || type == U_ENCLOSING_MARK ? marks + 1 : 0;
+            piles[i] = marks > kMostMarksOnALetter;
+        }
+    }
+    return piles;
+}
+
+/// The glyph's outline at the shaping size, as it is drawn, or nothing for a glyph without one.
+FT_Outline* LoadOutline(const FontSet::Font& font, unsigned glyph) {
+    FT_Face face = font.face;
+    if (FT_Load_Glyph(face, glyph, FontSet::kOutlineLoadFlags) != 0 ||
+        face->glyph->format != FT_GLYPH_FORMAT_OUTLINE)
+        return nullptr;
+    // A light fallback font would look frail beside the game's bold one.
+    if (!font.isBold)
+        FT_Outline_Embolden(&face->glyph->outline, static_cast<FT_Pos>(FontSet::kShapingEm * kBoldeningEms));
+    return &face->glyph->outline;
+}
+
+/// The reach of a glyph as Render draws it. Loading an outline takes microseconds, and the glyphs of a
+/// few fonts come back in every name, so each is measured once.
+VerticalInk InkOf(int font, unsigned glyph) {
+    static std::unordered_map<std::uint64_t, VerticalInk> measured;
+    const std::uint64_t key = static_cast<std::uint64_t>(font) << 32 | glyph;
+    if (const auto known = measured.find(key); known != measured.end()) return known->second;
+    const FontSet::Font& face = FontSet::Get().At(font);
+    VerticalInk ink;
+    hb_glyph_extents_t extents{};
+    if (face.isColor) {
+        if (hb_font_get_glyph_extents(face.shaper, glyph, &extents) != 0) {
+            ink = {static_cast<float>(extents.y_bearing + extents.height) / face.em,
+                   static_cast<float>(extents.y_bearing) / face.em};
+        }
+    } else if (FT_Outline* outline = LoadOutline(face, glyph)) {
+        FT_BBox box{};
+        FT_Outline_Get_CBox(outline, &box);
+        ink = {static_cast<float>(box.yMin) / face.em, static_cast<float>(box.yMax) / face.em};
+    }
+    return measured.emplace(key, ink).first->second;
 }
 
 bool IsSpace(std::u32string_view cluster) {
@@ -237,6 +292,8 @@ ShapedLine Fonts::ShapeAfresh(std::u32string_view line) {
         runs.back().end = i + 1;
     }
 
+    // Found only when a glyph lies far enough from the line to belong to a pile.
+    std::vector<bool> piles;
     const std::unique_ptr<hb_buffer_t, decltype(&hb_buffer_destroy)> buffer(hb_buffer_create(),
                                                                             hb_buffer_destroy);
     for (const Run& run : VisualOrder(std::move(runs))) {
@@ -256,9 +313,16 @@ ShapedLine Fonts::ShapeAfresh(std::u32string_view line) {
         const hb_glyph_position_t* positions = hb_buffer_get_glyph_positions(buffer.get(), &count);
         for (unsigned i = 0; i < count; ++i) {
             const Vec2 offset = Vec2(positions[i].x_offset, positions[i].y_offset) / font.em;
-            if (positions[i].x_advance == 0 && std::abs(offset.y) > kFarthestMarkEms) continue;
+            if (positions[i].x_advance == 0 && std::abs(offset.y) > kFarthestMarkEms) {
+                if (piles.empty()) piles = PilesOf(line, shaped.clusters);
+                if (piles[std::ranges::upper_bound(shaped.clusters, infos[i].cluster) -
+                          shaped.clusters.begin() - 1])
+                    continue;
+            }
+            VerticalInk ink = InkOf(fontAt[run.begin], infos[i].codepoint);
+            ink = {ink.bottom + offset.y, ink.top + offset.y};
             shaped.glyphs.push_back({fontAt[run.begin], infos[i].codepoint, infos[i].cluster, offset,
-                                     static_cast<float>(positions[i].x_advance) / font.em,
+                                     static_cast<float>(positions[i].x_advance) / font.em, ink,
                                      run.level % 2 == 1});
         }
     }
@@ -284,13 +348,8 @@ RenderedGlyph Fonts::Render(const GlyphKey& key) {
         const Vec2 corner(face->glyph->bitmap_left, face->glyph->bitmap_top - strike.size.y);
         return {strike.Resized(size), Pixels(glm::round(corner * scale)), true};
     }
-    if (FT_Load_Glyph(face, key.glyph, FontSet::kOutlineLoadFlags) != 0 ||
-        face->glyph->format != FT_GLYPH_FORMAT_OUTLINE)
-        return {};
-
-    FT_Outline* outline = &face->glyph->outline;
-    // A light fallback font would look frail beside the game's bold one.
-    if (!font.isBold) FT_Outline_Embolden(outline, static_cast<FT_Pos>(FontSet::kShapingEm * kBoldeningEms));
+    FT_Outline* outline = LoadOutline(font, key.glyph);
+    if (!outline) return {};
     const FT_Fixed scale = FT_DivFix(key.pixelSize, FontSet::kShapingSize);
     const FT_Matrix toPixelSize{scale, 0, 0, scale};
     FT_Outline_Transform(outline, &toPixelSize);

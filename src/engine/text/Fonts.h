@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <compare>
 #include <string_view>
 #include <vector>
@@ -30,6 +31,17 @@ struct RenderedGlyph {
     bool isColor = false;
 };
 
+/// How far ink reaches from the baseline, in ems, up positive. Nothing yet reaches the baseline alone.
+struct VerticalInk {
+    float bottom = 0;
+    float top = 0;
+
+    void Include(const VerticalInk& other) {
+        bottom = std::min(bottom, other.bottom);
+        top = std::max(top, other.top);
+    }
+};
+
 /// A glyph in a shaped line. Lengths are in ems.
 struct ShapedGlyph {
     int font = 0;
@@ -38,6 +50,8 @@ struct ShapedGlyph {
     std::size_t cluster = 0;
     Vec2 offset{};
     float advance = 0;
+    /// Its outline's reach, its offset included, as it is rendered.
+    VerticalInk ink;
     /// In a right-to-left run, where its character begins at its right edge.
     bool isRightToLeft = false;
 };

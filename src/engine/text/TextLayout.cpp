@@ -5,6 +5,8 @@
 #include <algorithm>
 #include <limits>
 
+#include "engine/text/Graphemes.h"
+
 namespace tuppo {
 namespace {
 
@@ -15,6 +17,16 @@ constexpr float kShrinkStep = 0.95F;
 constexpr float kEllipsisEms = 0.8F;
 /// How far the baseline lies below a line's middle, so that capitals look centred.
 constexpr float kBaselineEms = 0.35F;
+/// How far ink may reach past the top and the bottom of its box, in ems of the text's full size, before
+/// the text is drawn smaller. Names of the world that stand on their line, such as Vietnamese with stacked
+/// marks, Thai, Burmese and Tibetan, reach up to 0.24 em past the tightest box that shows a name, the
+/// podium's; a deeper stack of letters would reach the text below. Templates keep other texts out of
+/// this margin.
+constexpr float kInkSpillEms = 0.25F;
+/// Ink that reaches too far shrinks a text below its smallest scale, since a cut leaves out letters but
+/// not the depth of the one that is too deep. This only bounds the search: the marks that one letter
+/// keeps (Fonts) reach a few ems at most.
+constexpr float kSmallestInkScale = 0.05F;
 
 bool IsThai(char32_t character) {
     return character >= 0xE00 && character <= 0xE7F;
@@ -45,17 +57,35 @@ std::size_t LinesThatFit(const TextFormat& format, float heightEms) {
     return 1 + static_cast<std::size_t>(std::max(0.F, (heightEms + kSlackEms - 1) / format.lineHeight));
 }
 
+std::size_t LinesShown(const TextFormat& format, float heightEms, std::size_t lines) {
+    return format.overflows ? lines : std::min(lines, LinesThatFit(format, heightEms));
+}
+
+/// Where the first of the lines shown lies, with the block of them aligned in the box.
+float FirstBaseline(const TextFormat& format, const Rect& box, float fontSize, std::size_t shown) {
+    const float lineHeight = format.lineHeight * fontSize;
+    const float blockHeight = lineHeight * static_cast<float>(shown);
+    return box.min.y + (box.Size().y - blockHeight) * format.alignment.y + blockHeight - lineHeight / 2 -
+           kBaselineEms * fontSize;
+}
+
 }  // namespace
 
 TextLayout::TextLayout(StyledText styled)
-    : text(std::move(styled)), advances(text.characters.size()), startsCluster(text.characters.size()) {
+    : text(std::move(styled)),
+      advances(text.characters.size()),
+      inks(text.characters.size()),
+      startsCluster(text.characters.size()) {
     std::u32string& characters = text.characters;
     std::ranges::replace_if(
         characters, [](char32_t each) { return each < U' ' && each != U'\n'; }, U' ');
     for (std::size_t begin = 0; begin < characters.size();) {
         const std::size_t end = std::min(characters.find(U'\n', begin), characters.size());
         const ShapedLine shaped = Fonts::Shape(std::u32string_view(characters).substr(begin, end - begin));
-        for (const ShapedGlyph& glyph : shaped.glyphs) advances[begin + glyph.cluster] += glyph.advance;
+        for (const ShapedGlyph& glyph : shaped.glyphs) {
+            advances[begin + glyph.cluster] += glyph.advance;
+            inks[begin + glyph.cluster].Include(glyph.ink);
+        }
         for (const std::size_t start : shaped.clusters) {
             if (begin + start < characters.size()) startsCluster[begin + start] = true;
         }
@@ -91,6 +121,7 @@ TextLayout::Line TextLayout::TakeLine(std::size_t begin, float maxEms) const {
             return atLastBreak.value_or(line);
         }
         line.end = i + 1;
+        line.ink.Include(inks[i]);
         if (!isSpace || maxEms == kUnlimited) line.ems = pen;
     }
     return line;
@@ -128,7 +159,27 @@ std::u32string TextLayout::WithEllipsis(const Line& line, float maxEms) const {
         do ++end;
         while (end < line.end && !startsCluster[end]);
     }
+    // A space before the ellipsis reads as a gap where something is missing.
+    while (end > line.begin) {
+        std::size_t start = end - 1;
+        while (start > line.begin && !startsCluster[start]) --start;
+        if (!Graphemes::IsBlank(std::u32string_view(text.characters).substr(start, end - start))) break;
+        end = start;
+    }
     return text.characters.substr(line.begin, end - line.begin) + U'…';
+}
+
+bool TextLayout::InkFits(const TextFormat& format, const Rect& box, float fontSize,
+                         const std::vector<Line>& lines) {
+    const float spill = kInkSpillEms * format.fontSize;
+    const std::size_t shown = LinesShown(format, box.Size().y / fontSize, lines.size());
+    float baseline = FirstBaseline(format, box, fontSize, shown);
+    for (std::size_t i = 0; i < shown; ++i, baseline -= format.lineHeight * fontSize) {
+        if (baseline + lines[i].ink.top * fontSize > box.max.y + spill ||
+            baseline + lines[i].ink.bottom * fontSize < box.min.y - spill)
+            return false;
+    }
+    return true;
 }
 
 ArrangedText TextLayout::Arrange(const TextFormat& format, const Rect& box) const {
@@ -141,18 +192,21 @@ ArrangedText TextLayout::Arrange(const TextFormat& format, const Rect& box) cons
                std::ranges::none_of(lines,
                                     [&](const Line& line) { return line.splitsWord || isTooWide(line); });
     };
-    while (!format.overflows && !fits() &&
-           result.fontSize * kShrinkStep >= format.fontSize * format.smallestScale) {
+    const auto inkFits = [&] { return InkFits(format, box, result.fontSize, lines); };
+    // Past the smallest scale only ink that reaches too far shrinks a text; one that is too wide is cut.
+    const auto mayShrink = [&] {
+        const float smaller = result.fontSize * kShrinkStep;
+        return smaller >= format.fontSize * format.smallestScale ||
+               (smaller >= format.fontSize * kSmallestInkScale && !inkFits());
+    };
+    while (!format.overflows && !(fits() && inkFits()) && mayShrink()) {
         result.fontSize *= kShrinkStep;
         lines = BreakLines(format, room().x);
     }
 
-    const std::size_t shown =
-        format.overflows ? lines.size() : std::min(lines.size(), LinesThatFit(format, room().y));
+    const std::size_t shown = LinesShown(format, room().y, lines.size());
     const float lineHeight = format.lineHeight * result.fontSize;
-    const float blockHeight = lineHeight * static_cast<float>(shown);
-    float baseline = box.min.y + (box.Size().y - blockHeight) * format.alignment.y + blockHeight -
-                     lineHeight / 2 - kBaselineEms * result.fontSize;
+    float baseline = FirstBaseline(format, box, result.fontSize, shown);
     for (std::size_t i = 0; i < shown; ++i, baseline -= lineHeight) {
         const Line& line = lines[i];
         const bool isCut = !format.overflows && (isTooWide(line) || (i + 1 == shown && shown < lines.size()));

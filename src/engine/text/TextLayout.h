@@ -10,7 +10,8 @@ namespace tuppo {
 /// How a text takes the room in its box.
 struct TextFormat {
     float fontSize = 30;
-    /// A text that does not fit shrinks down to this share of its size, and is then cut with an ellipsis.
+    /// A text that does not fit shrinks down to this share of its size, and is then cut with an ellipsis;
+    /// one whose letters hang too far past its box shrinks further.
     float smallestScale = 0.6F;
     /// From line to line, in ems.
     float lineHeight = 1.28F;
@@ -50,6 +51,7 @@ private:
         std::size_t begin = 0;
         std::size_t end = 0;
         float ems = 0;
+        VerticalInk ink;
         bool splitsWord = false;
     };
 
@@ -57,12 +59,17 @@ private:
     std::vector<Line> BreakLines(const TextFormat& format, float maxEms) const;
     Line TakeLine(std::size_t begin, float maxEms) const;
     std::u32string WithEllipsis(const Line& line, float maxEms) const;
+    /// Whether the ink of the lines that are shown keeps within the box, and what it may spill over.
+    static bool InkFits(const TextFormat& format, const Rect& box, float fontSize,
+                        const std::vector<Line>& lines);
     /// The advance of the cluster that begins at `begin`; 0 inside a cluster.
     float ClusterAdvance(std::size_t begin) const;
 
     StyledText text;
     /// By character, in ems; 0 for one that belongs to the glyph before it.
     std::vector<float> advances;
+    /// By character: the reach of the glyphs that stand for it.
+    std::vector<VerticalInk> inks;
     std::vector<bool> canBreakBefore;
     /// What a reader sees as one character begins here: lines break and cuts fall only there.
     std::vector<bool> startsCluster;

@@ -11,7 +11,8 @@
 namespace tuppo {
 
 /// Shows a text in its node's rectangle. By default it wraps, shrinks to fit and at last ends in an
-/// ellipsis, so it never leaves its box.
+/// ellipsis, so it never leaves its box; its letters may reach a quarter of its font size past the top
+/// and the bottom, and it is drawn smaller where they would hang farther.
 class Text : public Graphic {
 public:
     /// Which sides of the node follow the text's own size.

@@ -175,6 +175,18 @@ TEST_F(HomePopups, ANameInAnyScriptShowsWholeOnTheCardAndStaysAsItWasStored) {
     }
 }
 
+TEST_F(HomePopups, ADeepNameOnTheCardKeepsClearOfTheIdLine) {
+    GoHome();
+    for (const char* name : {"ཀྵྨྱཱ", "ꦱꦸꦒꦶꦪꦺꦴ", "སྒྲུབ་པ", "Nguyễn ཀྵྨྱཱ"}) {
+        UserDataController::Instance().SetUserNickName(name);
+        Open("ShowMyCard");
+        EXPECT_GT(InkOf(FindVisible("Profile/NickName")->Get<Text>()).min.y,
+                  FindVisible("Profile/ID")->WorldRect().max.y)
+            << name;
+        Open("CloseMyCard");
+    }
+}
+
 TEST_F(HomePopups, EachPosterAddressIsShownOnceButOnlyWhenItsPictureCame) {
     scenario.server.poster = true;
     Reply("poster.png", {.body = "not a picture"});

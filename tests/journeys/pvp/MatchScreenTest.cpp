@@ -1,7 +1,9 @@
 #include "engine/audio/Audio.h"
 #include "engine/base/Clock.h"
 #include "engine/store/Prefs.h"
+#include "engine/ui/Text.h"
 #include "journeys/pvp/MatchTest.h"
+#include "shell/player/UserDataController.h"
 #include "shell/popups/PopUpManager.h"
 #include "standins/device/LocalClipboard.h"
 
@@ -90,6 +92,30 @@ TEST_F(MatchScreenTest, AShortEmptyOrFailedRankingKeepsWhatWasShown) {
     Reopen();
     EXPECT_EQ(List().ChildCount(), 1);
     EXPECT_EQ(TextOf("selfRank"), "7");
+}
+
+TEST_F(MatchScreenTest, DeepNamesKeepClearOfTheTextsUnderThem) {
+    const char* names[] = {"ཀྵྨྱཱ", "ꦱꦸꦒꦶꦪꦺꦴ", "སྒྲུབ་པ", "བློ་བཟང་རྒྱུད", "ꦱꦸꦒꦶ ཀྵྨྱཱ"};
+    Json rows = Json::array();
+    for (int i = 0; i < std::ssize(names); ++i) rows.push_back(Row(names[i], 20 - i));
+    Answer("/matchRank", {{"rankingData", rows}, {"myRank", Row(names[1], 2)}});
+    OpenMatchScreen();
+    UserDataController::Instance().SetUserNickName(names[0]);
+    Reopen();
+    ASSERT_EQ(TextOf("nicknameTxt"), names[0]);
+    std::vector<std::pair<const Node*, const Node*>> places = {
+        {FindVisible("nicknameTxt"), FindVisible("idTxt")},
+        {FindVisible("firstNickName"), FindVisible("firstWin")},
+        {FindVisible("secondNickName"), FindVisible("secondWin")},
+        {FindVisible("thirdNickName"), FindVisible("thirdWin")},
+        {FindVisible("selfNickName"), FindVisible("selfWin")}};
+    for (const Node* row : List().Children()) {
+        if (row->IsActive()) places.emplace_back(&row->At("NickName"), &row->At("Win"));
+    }
+    ASSERT_EQ(places.size(), 10);
+    for (const auto& [name, under] : places) {
+        EXPECT_GT(InkOf(name->Get<Text>()).min.y, under->WorldRect().max.y) << name->Path();
+    }
 }
 
 TEST_F(MatchScreenTest, TheTotalWinsPopupListsFromTheFourthPlace) {

@@ -48,6 +48,21 @@ TEST_F(CrazyPopupsTest, ALongTopListHasMedalsMarksTheOwnRowAndScrolls) {
     EXPECT_TRUE(IsInside(*rows.back(), "list"));
 }
 
+TEST_F(CrazyPopupsTest, DeepNamesKeepClearOfTheIdsUnderThem) {
+    CrazyRankingData data = TopList(5);
+    const char* names[] = {"ཀྵྨྱཱ", "ꦱꦸꦒꦶꦪꦺꦴ", "སྒྲུབ་པ", "བློ་བཟང་རྒྱུད", "ꦱꦸꦒꦶ ཀྵྨྱཱ"};
+    for (std::size_t i = 0; i < data.l.size(); ++i) data.l[i].nickName = names[i];
+    data.o = data.l[0];
+    Open(data);
+    std::vector<const Node*> rows = {FindVisible("rankSelf")};
+    for (const Node* row : Rows()) rows.push_back(row);
+    ASSERT_EQ(rows.size(), 6);
+    for (const Node* row : rows) {
+        EXPECT_GT(InkOf(row->Part<Text>("m_nicknameText")).min.y, row->Part("m_idText").WorldRect().max.y)
+            << row->Part<Text>("m_nicknameText").GetText();
+    }
+}
+
 TEST_F(CrazyPopupsTest, ALaterListKeepsNothingOfAnEarlierOneButAFailureKeepsAll) {
     CrazyRankingData data = TopList(5);
     data.o = data.l[0];

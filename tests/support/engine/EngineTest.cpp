@@ -97,6 +97,23 @@ bool EngineTest::ShowsTerm(std::string_view term) {
     return Shows(EncodeUtf8(StyledText::Parse(Localization::Translate(term)).characters));
 }
 
+Rect EngineTest::InkOf(const Text& text) {
+    const ArrangedText arranged = text.Arrange();
+    const float unitsPerPixel = arranged.fontSize / kInkPixelsPerEm;
+    std::optional<Rect> ink;
+    for (const PlacedGlyph& placed : arranged.glyphs) {
+        const RenderedGlyph glyph =
+            Fonts::Render({placed.shaped.font, placed.shaped.glyph, kInkPixelsPerEm, 0});
+        if (glyph.bitmap.size.x == 0) continue;
+        const Vec2 pen = placed.pen + placed.shaped.offset * arranged.fontSize;
+        const Rect each{pen + Vec2(glyph.bottomLeft) * unitsPerPixel,
+                        pen + Vec2(glyph.bottomLeft + glyph.bitmap.size) * unitsPerPixel};
+        ink = ink ? ink->Union(each) : each;
+    }
+    if (!ink) throw std::runtime_error(text.GetText() + " puts no ink");
+    return text.GetNode().WorldTransform().Bounds(*ink);
+}
+
 void EngineTest::Look(const std::string& name) {
     const char* shots = std::getenv("PELLTUPPO_SHOTS");
     if (!shots) return;

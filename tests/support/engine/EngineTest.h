@@ -9,6 +9,8 @@
 
 namespace tuppo {
 
+class Text;
+
 /// A test with a screen, a store and frames. What a player could not do or see fails it.
 class EngineTest : public BaseTest {
 protected:
@@ -33,6 +35,11 @@ protected:
     /// Whether a visible text contains this one, or a term's translation.
     static bool Shows(std::string_view text);
     static bool ShowsTerm(std::string_view term);
+
+    /// Where the glyphs of the text put ink, on the canvas: the bitmaps that the fonts render for them at
+    /// this size, which round the ink out to whole pixels.
+    static constexpr int kInkPixelsPerEm = 128;
+    static Rect InkOf(const Text& text);
 
     /// Marks a screen worth looking at; docs/templates.md says how to get the pictures.
     void Look(const std::string& name);

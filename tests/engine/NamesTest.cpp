@@ -189,26 +189,30 @@ TEST_F(NamesTest, HostileNamesAreDrawnOrCountedAsMissing) {
     }
 }
 
-TEST_F(NamesTest, EveryLetterOfADeepStackIsDrawnSmallerInsideItsPlace) {
-    // With the glyphs that the fonts form for each. The box is that of a name in the match list.
-    const std::pair<const char*, std::size_t> names[] = {
+TEST_F(NamesTest, EveryLetterOfADeepStackIsDrawnInsideItsPlaceRaisedOrSmaller) {
+    // With the glyphs that the fonts form for each, and whether it is drawn smaller in the box of a name in
+    // the match list. Each rises first, but no higher than an accented capital stands.
+    const std::tuple<const char*, std::size_t, bool> names[] = {
         // A Sanskrit stack in Tibetan, four letters one under another and a vowel, then with a nasal sign
-        {"ཀྵྨྱཱ", 3},
-        {"ཀྵྨྱཱཾ", 4},
+        {"ཀྵྨྱཱ", 3, true},
+        {"ཀྵྨྱཱཾ", 4, true},
         // Javanese, whose signs hang deep below its letters
-        {"ꦱꦸꦒꦶꦪꦺꦴ", 7},
-        // Tibetan with a vowel below a stack
-        {"སྒྲུབ", 2},
-        {"བློ་བཟང་རྒྱུད", 9},
+        {"ꦱꦸꦒꦶꦪꦺꦴ", 7, true},
+        // Tibetan with a vowel below a stack: the first keeps its size by rising
+        {"སྒྲུབ", 2, false},
+        {"བློ་བཟང་རྒྱུད", 9, true},
     };
-    for (const auto& [name, glyphs] : names) {
+    const float capital = InkOf(ShowInPlace("Ǻ", 42, 31)).max.y;
+    for (const auto& [name, glyphs, isSmaller] : names) {
         const Text& text = ShowInPlace(name, 42, 31);
         const ArrangedText arranged = text.Arrange();
         EXPECT_EQ(arranged.glyphs.size(), glyphs) << name;
         EXPECT_EQ(arranged.missing, 0) << name;
         EXPECT_FALSE(arranged.isCut) << name;
-        EXPECT_LT(arranged.fontSize, 31) << name;
+        EXPECT_EQ(arranged.fontSize < 31, isSmaller) << name;
+        EXPECT_GT(arranged.fontSize, 31 * 0.6F) << name;
         EXPECT_TRUE(IsInside(InkOf(text), PlaceOf(text))) << name;
+        EXPECT_LE(InkOf(text).max.y, capital + 1.F / Canvas::PixelsPerUnit()) << name;
     }
 }
 

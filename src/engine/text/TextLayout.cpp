@@ -23,6 +23,8 @@ constexpr float kBaselineEms = 0.35F;
 /// podium's; a deeper stack of letters would reach the text below. Templates keep other texts out of
 /// this margin.
 constexpr float kInkSpillEms = 0.25F;
+/// How far above the line the tallest letters of a name reach, an accented capital among them.
+constexpr float kTallestLetterEms = 1.05F;
 /// Ink that reaches too far shrinks a text below its smallest scale, since a cut leaves out letters but
 /// not the depth of the one that is too deep. This only bounds the search: the marks that one letter
 /// keeps (Fonts) reach a few ems at most.
@@ -169,17 +171,25 @@ std::u32string TextLayout::WithEllipsis(const Line& line, float maxEms) const {
     return text.characters.substr(line.begin, end - line.begin) + U'…';
 }
 
-bool TextLayout::InkFits(const TextFormat& format, const Rect& box, float fontSize,
-                         const std::vector<Line>& lines) {
+std::optional<float> TextLayout::InkShift(const TextFormat& format, const Rect& box, float fontSize,
+                                          const std::vector<Line>& lines) {
     const float spill = kInkSpillEms * format.fontSize;
     const std::size_t shown = LinesShown(format, box.Size().y / fontSize, lines.size());
+    if (shown == 0) return 0.F;
     float baseline = FirstBaseline(format, box, fontSize, shown);
-    for (std::size_t i = 0; i < shown; ++i, baseline -= format.lineHeight * fontSize) {
-        if (baseline + lines[i].ink.top * fontSize > box.max.y + spill ||
-            baseline + lines[i].ink.bottom * fontSize < box.min.y - spill)
-            return false;
-    }
-    return true;
+    VerticalInk reach{std::numeric_limits<float>::max(), std::numeric_limits<float>::lowest()};
+    for (std::size_t i = 0; i < shown; ++i, baseline -= format.lineHeight * fontSize)
+        reach.Include({baseline + lines[i].ink.bottom * fontSize, baseline + lines[i].ink.top * fontSize});
+    const float above = reach.top - (box.max.y + spill);
+    const float below = (box.min.y - spill) - reach.bottom;
+    if (above > 0) return std::nullopt;
+    if (below <= 0) return 0.F;
+    // Letters that hang too deep rise, rather than shrink, as far as the room that they leave above them
+    // goes: up to where an accented capital of the text's full size stands, within the box and what ink
+    // may spill over it.
+    const float highest = std::min(box.max.y + spill, FirstBaseline(format, box, format.fontSize, shown) +
+                                                          kTallestLetterEms * format.fontSize);
+    return highest - reach.top >= below ? std::optional(below) : std::nullopt;
 }
 
 ArrangedText TextLayout::Arrange(const TextFormat& format, const Rect& box) const {
@@ -192,7 +202,7 @@ ArrangedText TextLayout::Arrange(const TextFormat& format, const Rect& box) cons
                std::ranges::none_of(lines,
                                     [&](const Line& line) { return line.splitsWord || isTooWide(line); });
     };
-    const auto inkFits = [&] { return InkFits(format, box, result.fontSize, lines); };
+    const auto inkFits = [&] { return InkShift(format, box, result.fontSize, lines).has_value(); };
     // Past the smallest scale only ink that reaches too far shrinks a text; one that is too wide is cut.
     const auto mayShrink = [&] {
         const float smaller = result.fontSize * kShrinkStep;
@@ -206,7 +216,8 @@ ArrangedText TextLayout::Arrange(const TextFormat& format, const Rect& box) cons
 
     const std::size_t shown = LinesShown(format, room().y, lines.size());
     const float lineHeight = format.lineHeight * result.fontSize;
-    float baseline = FirstBaseline(format, box, result.fontSize, shown);
+    float baseline = FirstBaseline(format, box, result.fontSize, shown) +
+                     (format.overflows ? 0 : InkShift(format, box, result.fontSize, lines).value_or(0));
     for (std::size_t i = 0; i < shown; ++i, baseline -= lineHeight) {
         const Line& line = lines[i];
         const bool isCut = !format.overflows && (isTooWide(line) || (i + 1 == shown && shown < lines.size()));

@@ -59,9 +59,10 @@ private:
     std::vector<Line> BreakLines(const TextFormat& format, float maxEms) const;
     Line TakeLine(std::size_t begin, float maxEms) const;
     std::u32string WithEllipsis(const Line& line, float maxEms) const;
-    /// Whether the ink of the lines that are shown keeps within the box, and what it may spill over.
-    static bool InkFits(const TextFormat& format, const Rect& box, float fontSize,
-                        const std::vector<Line>& lines);
+    /// How far the lines that are shown move up so that their ink keeps within the box and what it may
+    /// spill over: 0 where it does as it lies, nothing where it does not at this size.
+    static std::optional<float> InkShift(const TextFormat& format, const Rect& box, float fontSize,
+                                         const std::vector<Line>& lines);
     /// The advance of the cluster that begins at `begin`; 0 inside a cluster.
     float ClusterAdvance(std::size_t begin) const;
 

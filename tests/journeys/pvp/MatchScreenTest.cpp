@@ -112,6 +112,7 @@ TEST_F(MatchScreenTest, DeepNamesKeepClearOfTheTextsUnderThem) {
     for (const Node* row : List().Children()) {
         if (row->IsActive()) places.emplace_back(&row->At("NickName"), &row->At("Win"));
     }
+    Look("deep-match");
     ASSERT_EQ(places.size(), 10);
     for (const auto& [name, under] : places) {
         EXPECT_GT(InkOf(name->Get<Text>()).min.y, under->WorldRect().max.y) << name->Path();

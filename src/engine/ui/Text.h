@@ -12,7 +12,7 @@ namespace tuppo {
 
 /// Shows a text in its node's rectangle. By default it wraps, shrinks to fit and at last ends in an
 /// ellipsis, so it never leaves its box; its letters may reach a quarter of its font size past the top
-/// and the bottom, and it is drawn smaller where they would hang farther.
+/// and the bottom, and where they would hang farther it rises into the room above them or is drawn smaller.
 class Text : public Graphic {
 public:
     /// Which sides of the node follow the text's own size.

@@ -1,5 +1,7 @@
 #include <SDL.h>
 
+#include "engine/base/Strings.h"
+#include "engine/text/Graphemes.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Input.h"
 #include "engine/ui/InputField.h"
@@ -146,8 +148,65 @@ TEST_F(ControlsTest, TheCaretOfARightToLeftNameStandsWhereItsCharacterBegins) {
     EXPECT_NEAR(caret.LocalPosition().x, text.min.x, 1);
     field.PressKey(Home);
     EXPECT_NEAR(caret.LocalPosition().x, text.max.x, 1);
-    field.PressKey(Right);
+    field.PressKey(Left);
     EXPECT_LT(caret.LocalPosition().x, text.max.x - 5);
+}
+
+TEST_F(ControlsTest, TheArrowKeysMoveTheCaretOneCharacterTheWayTheyPointInTextOfEitherDirection) {
+    using enum InputField::Key;
+    auto& field = Build(R"(<Input name="field"/>)").Get<InputField>();
+    Tap("field");
+    const Node& caret = field.GetNode().At("text/caret");
+    // Right-to-left names, Arabic letters that join, runs of the other direction inside and at the edges
+    // of a line (where one place in the text has two on screen), digits, and an emoji of many code points.
+    for (const char* name : {"שלום", "محمد", "Ann שרה Bob", "سارة Bob 12", "12 שרה", "Mia👩‍🌾x"}) {
+        field.SetText(name);
+        const ArrangedText arranged = field.GetNode().At("text").Get<Text>().Arrange();
+        ASSERT_FALSE(arranged.glyphs.empty()) << name;
+        const float left = arranged.glyphs.front().pen.x;
+        const float right =
+            arranged.glyphs.back().pen.x + arranged.glyphs.back().shaped.advance * arranged.fontSize;
+        const std::size_t characters = Graphemes::Boundaries(DecodeUtf8(name)).size() - 1;
+        for (std::size_t press = 0; press < characters; ++press) field.PressKey(Right);
+        ASSERT_NEAR(caret.LocalPosition().x, right, 1) << name;
+
+        // Each press passes one character, so that the far edge takes as many presses as there are.
+        for (const auto& [key, towards, edge] : {std::tuple{Left, -1.F, left}, {Right, 1.F, right}}) {
+            for (std::size_t press = 0; press < characters; ++press) {
+                const float before = caret.LocalPosition().x;
+                field.PressKey(key);
+                EXPECT_GT((caret.LocalPosition().x - before) * towards, 1) << name << " press " << press;
+            }
+            EXPECT_NEAR(caret.LocalPosition().x, edge, 1) << name;
+            const float atEdge = caret.LocalPosition().x;
+            field.PressKey(key);
+            EXPECT_EQ(caret.LocalPosition().x, atEdge) << name;
+        }
+    }
+}
+
+TEST_F(ControlsTest, TheArrowKeysCrossTheShownPartOfACutNameAndItsEllipsisAtOnePressEach) {
+    using enum InputField::Key;
+    auto& field = Build(R"(<Input name="field" maxLength="100"/>)").Get<InputField>();
+    Tap("field");
+    const Node& caret = field.GetNode().At("text/caret");
+    // Longer than the field holds at its smallest size; its end lies behind the ellipsis, at the left.
+    field.SetText("אברהם בן דוד הכהן מירושלים עיר הקודש והשלום לעולם ועד אמן סלה ושלום על כל ישראל");
+    const ArrangedText arranged = field.GetNode().At("text").Get<Text>().Arrange();
+    ASSERT_TRUE(arranged.isCut);
+    const float left = arranged.glyphs.front().pen.x;
+    const float right =
+        arranged.glyphs.back().pen.x + arranged.glyphs.back().shaped.advance * arranged.fontSize;
+    EXPECT_NEAR(caret.LocalPosition().x, left, 1);
+    // Letters without marks and the ellipsis: a glyph each.
+    for (const auto& [key, towards, edge] : {std::tuple{Right, 1.F, right}, {Left, -1.F, left}}) {
+        for (std::size_t press = 0; press < arranged.glyphs.size(); ++press) {
+            const float before = caret.LocalPosition().x;
+            field.PressKey(key);
+            EXPECT_GT((caret.LocalPosition().x - before) * towards, 1) << "press " << press;
+        }
+        EXPECT_NEAR(caret.LocalPosition().x, edge, 1);
+    }
 }
 
 TEST_F(ControlsTest, AFullInputFieldTakesOnlyWholeCharacters) {

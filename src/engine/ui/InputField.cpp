@@ -1,6 +1,7 @@
 #include "engine/ui/InputField.h"
 
 #include <algorithm>
+#include <map>
 
 #include "engine/base/Strings.h"
 #include "engine/template/Attributes.h"
@@ -61,11 +62,14 @@ void InputField::Insert(std::string_view typed) {
     }
     text.insert(caretIndex, accepted);
     caretIndex += accepted.size();
+    caretTrails = false;
     Refresh();
 }
 
 void InputField::SetComposition(std::string_view pending) {
     composition = DecodeUtf8(pending);
+    // What is composed goes in before the caret, wherever the caret stood.
+    if (!composition.empty()) caretTrails = false;
     Refresh();
 }
 
@@ -76,8 +80,9 @@ void InputField::PressKey(Key key) {
     const std::size_t previous = Graphemes::Previous(text, caretIndex);
     const std::size_t next = Graphemes::Next(text, caretIndex);
     switch (key) {
-        case Key::Left: caretIndex = previous; break;
-        case Key::Right: caretIndex = next; break;
+        // The arrows go the way they point, which in right-to-left text is against the text's order.
+        case Key::Left: return StepOnScreen(false);
+        case Key::Right: return StepOnScreen(true);
         case Key::Home: caretIndex = 0; break;
         case Key::End: caretIndex = text.size(); break;
         case Key::Backspace:
@@ -87,6 +92,7 @@ void InputField::PressKey(Key key) {
         case Key::Delete: text.erase(caretIndex, next - caretIndex); break;
         case Key::Enter: return EndEdit();
     }
+    caretTrails = false;
     Refresh();
 }
 
@@ -98,8 +104,10 @@ void InputField::OnPress() {
     // place would seem to lie at its far edge.
     caretIndex = 0;
     for (const std::size_t boundary : Graphemes::Boundaries(text)) {
-        if (std::abs(CaretX(boundary) - x) < std::abs(CaretX(caretIndex) - x)) caretIndex = boundary;
+        if (std::abs(CaretX(boundary, false) - x) < std::abs(CaretX(caretIndex, false) - x))
+            caretIndex = boundary;
     }
+    caretTrails = false;
     Refresh();
 }
 
@@ -112,45 +120,102 @@ void InputField::EndEdit() {
 
 namespace {
 
-/// Where the character of this cluster begins (its leading edge) or ends: the left edge of a left-to-right
-/// glyph and the right of a right-to-left one lead. Nothing when no glyph stands for it.
-std::optional<float> EdgeOf(const ArrangedText& arranged, std::size_t cluster, bool isLeading) {
-    std::optional<float> edge;
+/// The characters [begin, end) of the shown text as they stand on screen, between left and right in the
+/// text node's plane. A ligature of several characters counts as one, and so does the ellipsis of a cut
+/// text, which stands for all that it hides.
+struct ShownCluster {
+    std::size_t begin = 0;
+    std::size_t end = 0;
+    float left = 0;
+    float right = 0;
+    bool isRightToLeft = false;
+};
+
+/// A place for the caret: the left or the right edge of one shown cluster.
+struct CaretPlace {
+    std::size_t cluster = 0;
+    bool isRight = false;
+};
+
+/// The clusters of the field's one line, from left to right; none for empty text.
+std::vector<ShownCluster> ClustersOnScreen(const ArrangedText& arranged, std::u32string_view shown) {
+    const std::vector<std::size_t> boundaries = Graphemes::Boundaries(shown);
+    std::vector<ShownCluster> clusters;
+    std::map<std::size_t, std::size_t> byBegin;
     for (const PlacedGlyph& glyph : arranged.glyphs) {
-        if (glyph.shaped.cluster != cluster) continue;
+        // Whole characters, even where the shaper gives a mark a cluster of its own.
+        const std::size_t begin = *(std::ranges::upper_bound(boundaries, glyph.shaped.cluster) - 1);
         const float left = glyph.pen.x;
         const float right = left + glyph.shaped.advance * arranged.fontSize;
-        const bool isLeft = isLeading != glyph.shaped.isRightToLeft;
-        const float here = isLeft ? left : right;
-        edge = edge ? (isLeft ? std::min(*edge, here) : std::max(*edge, here)) : here;
+        const auto [found, isNew] = byBegin.try_emplace(begin, clusters.size());
+        if (isNew) clusters.push_back({begin, shown.size(), left, right, glyph.shaped.isRightToLeft});
+        ShownCluster& cluster = clusters[found->second];
+        cluster.left = std::min(cluster.left, left);
+        cluster.right = std::max(cluster.right, right);
     }
-    return edge;
+    // Each stands for the characters up to the next that has glyphs, and the first for those before it.
+    for (ShownCluster& cluster : clusters) {
+        const auto after = byBegin.upper_bound(cluster.begin);
+        if (after != byBegin.end()) cluster.end = after->first;
+    }
+    if (!clusters.empty()) clusters[byBegin.begin()->second].begin = 0;
+    return clusters;
+}
+
+/// Where the caret before that character stands: where the cluster that begins there begins on screen
+/// (its left edge, or its right in right-to-left text), or else where the one before it ends. Where the
+/// direction changes these two lie apart, and `trails` asks for the end of the one before first.
+std::optional<CaretPlace> PlaceOf(const std::vector<ShownCluster>& clusters, std::size_t index, bool trails) {
+    std::optional<CaretPlace> begins;
+    std::optional<CaretPlace> ends;
+    for (std::size_t i = 0; i < clusters.size(); ++i) {
+        const ShownCluster& cluster = clusters[i];
+        if (cluster.begin == index) begins = CaretPlace{i, cluster.isRightToLeft};
+        if (cluster.begin < index && index <= cluster.end) ends = CaretPlace{i, !cluster.isRightToLeft};
+    }
+    return trails ? (ends ? ends : begins) : (begins ? begins : ends);
 }
 
 }  // namespace
 
-float InputField::CaretX(std::size_t index) const {
-    // The caret stands where the character at `index` begins, or where the one before it ends.
-    const ArrangedText arranged = label->Arrange();
-    if (const std::optional<float> begins = EdgeOf(arranged, index, true)) return *begins;
-    std::optional<std::size_t> before;
-    for (const PlacedGlyph& glyph : arranged.glyphs) {
-        if (glyph.shaped.cluster < index) before = std::max(before.value_or(0), glyph.shaped.cluster);
+std::u32string InputField::Shown() const {
+    return std::u32string(text).insert(caretIndex, composition);
+}
+
+float InputField::CaretX(std::size_t index, bool trails) const {
+    const std::vector<ShownCluster> clusters = ClustersOnScreen(label->Arrange(), Shown());
+    if (const std::optional<CaretPlace> place = PlaceOf(clusters, index, trails)) {
+        const ShownCluster& cluster = clusters[place->cluster];
+        return place->isRight ? cluster.right : cluster.left;
     }
-    if (const std::optional<float> ends = before ? EdgeOf(arranged, *before, false) : std::nullopt)
-        return *ends;
     const Rect box = label->GetNode().LocalRect();
     return std::lerp(box.min.x, box.max.x, label->Format().alignment.x);
 }
 
+void InputField::StepOnScreen(bool toRight) {
+    const std::vector<ShownCluster> clusters = ClustersOnScreen(label->Arrange(), text);
+    const std::optional<CaretPlace> place = PlaceOf(clusters, caretIndex, caretTrails);
+    if (!place) return;
+    // The caret stands between two clusters on screen, or beyond the last on one side, and passes the
+    // next one the way the key points.
+    const std::size_t gap = place->cluster + (place->isRight ? 1 : 0);
+    if (toRight ? gap == clusters.size() : gap == 0) return;
+    const ShownCluster& passed = clusters[toRight ? gap : gap - 1];
+    // Past a cluster that reads the way the caret goes, it stands after its characters; past one that
+    // reads against it, before them.
+    caretTrails = toRight != passed.isRightToLeft;
+    caretIndex = caretTrails ? passed.end : passed.begin;
+    Refresh();
+}
+
 void InputField::Refresh() {
     const bool hasKeyboard = Focused() == this;
-    label->SetText(EncodeUtf8(std::u32string(text).insert(caretIndex, composition)));
+    label->SetText(EncodeUtf8(Shown()));
     placeholder->SetActive(text.empty() && !hasKeyboard);
     caret->SetActive(hasKeyboard);
     blinking.Stop();
     if (!hasKeyboard) return;
-    caret->SetLocalPosition({CaretX(caretIndex + composition.size()), caret->LocalPosition().y});
+    caret->SetLocalPosition({CaretX(caretIndex + composition.size(), caretTrails), caret->LocalPosition().y});
     blinking = Timer::Every(*this, kBlinkSeconds, [this] { caret->SetActive(!caret->IsActive()); });
 }
 

@@ -26,7 +26,8 @@ public:
     void Insert(std::string_view typed);
     /// What an input method is still composing is shown at the caret, but is not yet part of the text.
     void SetComposition(std::string_view pending);
-    /// The caret and deletions step over what a reader sees as one character, never into it.
+    /// The caret and deletions step over what a reader sees as one character, never into it. Left and
+    /// Right move the caret on screen, Home and End to the text's start and end, in either direction.
     void PressKey(Key key);
     /// Gives up the keyboard and raises onEndEdit.
     void EndEdit();
@@ -41,8 +42,13 @@ private:
     void OnCreate() override;
     void OnDisable() override { EndEdit(); }
     void Refresh();
-    /// Where the caret stands before that character of the shown text, in the text node's plane.
-    float CaretX(std::size_t index) const;
+    /// The text with what is composed at the caret.
+    std::u32string Shown() const;
+    /// Where the caret stands before that character of the shown text, in the text node's plane; with
+    /// `trails`, at the end of the character before it where the two lie apart.
+    float CaretX(std::size_t index, bool trails) const;
+    /// Moves the caret past the cluster beside it on screen, to the right or to the left.
+    void StepOnScreen(bool toRight);
 
     Text* label = nullptr;
     Node* placeholder = nullptr;
@@ -50,6 +56,10 @@ private:
     std::u32string text;
     std::u32string composition;
     std::size_t caretIndex = 0;
+    /// Where a run of the other direction begins or ends, one place in the text has two on screen: the
+    /// end of the character before it and the start of the one after. The caret stands at the start of
+    /// the one after, unless an arrow key brought it to the end of the one before.
+    bool caretTrails = false;
     std::size_t maxLength = 64;
     TaskHandle blinking;
 };

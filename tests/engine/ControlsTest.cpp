@@ -158,8 +158,10 @@ TEST_F(ControlsTest, TheArrowKeysMoveTheCaretOneCharacterTheWayTheyPointInTextOf
     Tap("field");
     const Node& caret = field.GetNode().At("text/caret");
     // Right-to-left names, Arabic letters that join, runs of the other direction inside and at the edges
-    // of a line (where one place in the text has two on screen), digits, and an emoji of many code points.
-    for (const char* name : {"שלום", "محمد", "Ann שרה Bob", "سارة Bob 12", "12 שרה", "Mia👩‍🌾x"}) {
+    // of a line (where one place in the text has two on screen), digits, an emoji of many code points, and
+    // letters that the fonts join into one glyph.
+    for (const char* name : {"שלום", "محمد", "Ann שרה Bob", "سارة Bob 12", "12 שרה", "Mia👩‍🌾x",
+                             "Griffin", "Sofia", "بلال"}) {
         field.SetText(name);
         const ArrangedText arranged = field.GetNode().At("text").Get<Text>().Arrange();
         ASSERT_FALSE(arranged.glyphs.empty()) << name;

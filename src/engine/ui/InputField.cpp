@@ -1,6 +1,7 @@
 #include "engine/ui/InputField.h"
 
 #include <algorithm>
+#include <iterator>
 #include <map>
 
 #include "engine/base/Strings.h"
@@ -137,6 +138,33 @@ struct CaretPlace {
     bool isRight = false;
 };
 
+/// A glyph that the font forms of several characters, as "ffi" or lam-alef, is shared out among them in its
+/// direction, so that the caret stops between its letters as it does between others. The ellipsis, which
+/// ends at `hiddenEnd`, stays whole.
+std::vector<ShownCluster> SplitLigatures(const std::vector<ShownCluster>& clusters,
+                                         const std::vector<std::size_t>& boundaries, std::size_t hiddenEnd) {
+    std::vector<ShownCluster> split;
+    for (const ShownCluster& whole : clusters) {
+        std::vector<std::size_t> stops{whole.begin};
+        std::copy(std::ranges::upper_bound(boundaries, whole.begin),
+                  std::ranges::lower_bound(boundaries, whole.end), std::back_inserter(stops));
+        stops.push_back(whole.end);
+        const std::size_t pieces = stops.size() - 1;
+        if (pieces == 1 || whole.end == hiddenEnd) {
+            split.push_back(whole);
+            continue;
+        }
+        const float width = (whole.right - whole.left) / static_cast<float>(pieces);
+        for (std::size_t piece = 0; piece < pieces; ++piece) {
+            const std::size_t character = whole.isRightToLeft ? pieces - 1 - piece : piece;
+            const float left = whole.left + width * static_cast<float>(piece);
+            split.push_back(
+                {stops[character], stops[character + 1], left, left + width, whole.isRightToLeft});
+        }
+    }
+    return split;
+}
+
 /// The clusters of the field's one line, from left to right; none for empty text.
 std::vector<ShownCluster> ClustersOnScreen(const ArrangedText& arranged, std::u32string_view shown) {
     const std::vector<std::size_t> boundaries = Graphemes::Boundaries(shown);
@@ -159,7 +187,7 @@ std::vector<ShownCluster> ClustersOnScreen(const ArrangedText& arranged, std::u3
         if (after != byBegin.end()) cluster.end = after->first;
     }
     if (!clusters.empty()) clusters[byBegin.begin()->second].begin = 0;
-    return clusters;
+    return SplitLigatures(clusters, boundaries, arranged.isCut ? shown.size() : std::u32string_view::npos);
 }
 
 /// Where the caret before that character stands: where the cluster that begins there begins on screen

@@ -101,12 +101,17 @@ std::string GameHelper::SubString(std::string_view s, int width) {
         left -= wide;
         kept = end;
     }
-    // A family or a flag can be wider than the whole room on its own. Rather than lose the name, the cut
-    // then falls between that sequence's characters, and a joiner that would join nothing goes too.
-    if (kept == 0) {
-        for (; kept < characters.size() && DisplayWidth(characters.substr(kept, 1)) <= left; ++kept)
-            left -= DisplayWidth(characters.substr(kept, 1));
-        while (kept > 0 && characters[kept - 1] == Graphemes::kZeroWidthJoiner) --kept;
+    // A family or a flag can be wider than the whole room on its own. Rather than lose the name, or keep
+    // only the spaces before it, the cut then falls between that sequence's characters, and a joiner that
+    // would join nothing goes too.
+    if (Graphemes::IsBlank(std::u32string_view(characters).substr(0, kept))) {
+        const std::size_t visible = kept;
+        for (; kept < characters.size(); ++kept) {
+            const int wide = DisplayWidth(std::u32string_view(characters).substr(kept, 1));
+            if (wide > left) break;
+            left -= wide;
+        }
+        while (kept > visible && characters[kept - 1] == Graphemes::kZeroWidthJoiner) --kept;
     }
     // The bytes as they were typed, so that the name is not changed before the cut.
     return FirstCharacters(s, kept);

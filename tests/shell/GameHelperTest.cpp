@@ -103,6 +103,7 @@ TEST_F(GameHelperTest, SubStringCutsWhatAReaderSeesAsOneCharacterOnlyWhenNothing
         {"a🏴󠁧󠁢󠁳󠁣󠁴󠁿", 29, "a🏴󠁧󠁢󠁳󠁣󠁴󠁿"},
         // A first cluster wider than the room is cut between its characters, and not after a joiner.
         {"👨‍👩‍👧‍👦", 18, "👨‍👩‍👧"},
+        {"\u200B👨‍👩‍👧‍👦", 18, "\u200B👨‍👩‍👧"},
         {"😀", 3, ""}};
     for (const auto& [text, width, kept] : cases)
         EXPECT_EQ(GameHelper::SubString(text, width), kept) << text << " to " << width;

@@ -295,6 +295,9 @@ TEST_F(GameScreen, ANameWhoseFirstCharacterIsWiderThanTheRoomKeepsWhatFitsOfIt) 
         {"🏴󠁧󠁢󠁥󠁮󠁧󠁿", "🏴󠁧󠁢󠁥"},
         // Where whole characters fit, the cut stays between them.
         {"Ann👨‍👩‍👧‍👦", "Ann"},
+        // Nor does it keep only the spaces before such a sequence.
+        {" 👨‍👩‍👧‍👦", " 👨‍👩‍👧"},
+        {"\u3000👨‍👩‍👧‍👦", "\u3000👨‍👩‍👧"},
         {"👨‍👩‍👧‍👦 Ozzy", "👨‍👩‍👧"},
     };
     for (const auto& [typed, kept] : cases) {

@@ -255,6 +255,21 @@ TEST_F(NamesTest, APileOfMarksStaysInsideItsPlace) {
     }
 }
 
+TEST_F(NamesTest, AJoinerOrATagAmongThePiledMarksOfALetterLeavesItAPile) {
+    for (const char* between : {"\u200D", "\U000E0041"}) {
+        std::string name = "a";
+        for (int i = 0; i < 60; ++i)
+            name += "\u0301\u0301\u0301\u0301\u0301\u0301\u0301\u0301" + std::string(between);
+        // No mark of a pile is drawn farther from the line than a lone one ever is.
+        const std::vector<ShapedGlyph> glyphs = Fonts::Shape(DecodeUtf8(name)).glyphs;
+        EXPECT_EQ(std::ranges::count_if(glyphs,
+                                        [](const ShapedGlyph& glyph) {
+                                            return glyph.advance == 0 && std::abs(glyph.offset.y) > 0.8F;
+                                        }),
+                  0);
+    }
+}
+
 TEST_F(NamesTest, ANameCutAtASpaceEndsInTheEllipsisWithoutTheSpace) {
     const auto glyphsOf = [](const std::u32string& shown) {
         std::vector<unsigned> glyphs;

@@ -58,6 +58,8 @@ std::vector<bool> PilesOf(std::u32string_view line, const std::vector<std::size_
     for (std::size_t i = 0; i + 1 < bounds.size(); ++i) {
         int marks = 0;
         for (std::size_t each = bounds[i]; each < bounds[i + 1] && !piles[i]; ++each) {
+            // A joiner or tag between the marks hides nothing of the pile that they make.
+            if (Graphemes::IsIgnorable(line[each])) continue;
             const auto type = u_charType(static_cast<UChar32>(line[each]));
             marks = type == U_NON_SPACING_MARK || type == U_ENCLOSING_MARK ? marks + 1 : 0;
             piles[i] = marks > kMostMarksOnALetter;

@@ -5,6 +5,7 @@
 #include "engine/base/Clock.h"
 #include "engine/store/Prefs.h"
 #include "engine/ui/InputField.h"
+#include "engine/ui/Text.h"
 #include "modes/crazy/CrazyThirdManager.h"
 #include "modes/ranking/RankingController.h"
 #include "shell/player/SkinController.h"
@@ -311,6 +312,25 @@ TEST_F(GameScreen, ANameWhoseFirstCharacterIsWiderThanTheRoomKeepsWhatFitsOfIt) 
     ASSERT_THAT(Sent("/addUserData"), SizeIs(1));
     EXPECT_EQ(Sent("/addUserData")[0]["nickname"], "👨‍👩‍👧");
     EXPECT_EQ(UserDataController::Instance().GetUserInfo().nickname, "👨‍👩‍👧");
+}
+
+TEST_F(GameScreen, ADeepNameStaysInsideTheFrameOfTheNameField) {
+    GoHome();
+    WinDaily();
+    Tap("OnClickSkin");
+    for (const char* name : {"ཀྵྨྱཱ", "ꦱꦸꦒꦶꦪꦺꦴ", "སྒྲུབ་པ"}) {
+        Tap("nameInputArea");
+        screen.Type(name);
+        const Node& field = *FindVisible("nameInputArea");
+        const Rect ink = InkOf(field.At("text").Get<Text>());
+        // Inside the frame's outline, which is 4 units wide.
+        const Rect outline = field.WorldRect();
+        const Rect frame{outline.min + Vec2(4), outline.max - Vec2(4)};
+        EXPECT_TRUE(frame.Contains(ink.min) && frame.Contains(ink.max))
+            << name << ": from " << ink.min.y << " to " << ink.max.y << " in " << frame.min.y << " to "
+            << frame.max.y;
+    }
+    Look("win-deep-name");
 }
 
 TEST_F(GameScreen, AResultWithoutANicknameIsSignedWithTheUnionId) {

@@ -183,6 +183,7 @@ TEST_F(HomePopups, ADeepNameOnTheCardKeepsClearOfTheIdLine) {
         EXPECT_GT(InkOf(FindVisible("Profile/NickName")->Get<Text>()).min.y,
                   FindVisible("Profile/ID")->WorldRect().max.y)
             << name;
+        if (name == std::string_view("ཀྵྨྱཱ")) Look("card-deep-name");
         Open("CloseMyCard");
     }
 }

@@ -57,6 +57,7 @@ TEST_F(CrazyPopupsTest, DeepNamesKeepClearOfTheIdsUnderThem) {
     std::vector<const Node*> rows = {FindVisible("rankSelf")};
     for (const Node* row : Rows()) rows.push_back(row);
     ASSERT_EQ(rows.size(), 6);
+    Look("crazy-top-list-deep-names");
     for (const Node* row : rows) {
         EXPECT_GT(InkOf(row->Part<Text>("m_nicknameText")).min.y, row->Part("m_idText").WorldRect().max.y)
             << row->Part<Text>("m_nicknameText").GetText();

@@ -4,6 +4,7 @@
 #include <sched.h>
 #include <spawn.h>
 #include <sys/mman.h>
+#include <sys/prctl.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -28,6 +29,9 @@ namespace {
 constexpr auto kDefaultTimeout = std::chrono::seconds(600);
 /// Whole seconds, for a run that should give up on a test sooner.
 constexpr const char* kTimeoutVariable = "PELLTUPPO_TEST_TIMEOUT";
+/// The run's process id, in the environment of each test's process; one without it, as a program started
+/// by hand with the child marker, has no run to follow.
+constexpr const char* kRunVariable = "PELLTUPPO_TEST_CHILD_OF";
 constexpr auto kPollInterval = std::chrono::milliseconds(10);
 
 constexpr const char* kGreen = "32";
@@ -43,8 +47,10 @@ void NoteStop(int signal) {
 
 /// Each test runs in a process group of its own, which the signals that a terminal sends do not reach: the
 /// run takes them, and ends the tests before itself. A signal that it came with ignored stays ignored.
+/// SIGPIPE is one too: a run piped into `head` that has printed enough stops, as any program would, rather
+/// than run every test on with no one to read of them.
 void CatchStopSignals() {
-    for (const int signal : {SIGINT, SIGTERM, SIGHUP}) {
+    for (const int signal : {SIGINT, SIGTERM, SIGHUP, SIGQUIT, SIGPIPE}) {
         struct sigaction action {};
         sigaction(signal, nullptr, &action);
         if (action.sa_handler == SIG_IGN) continue;
@@ -53,6 +59,17 @@ void CatchStopSignals() {
         sigemptyset(&action.sa_mask);
         sigaction(signal, &action, nullptr);
     }
+}
+
+/// What a test's process gets when its run goes. The tests use neither real-time signals nor their
+/// handlers, while they ignore or block some of the others now and then.
+int RunGoneSignal() {
+    return SIGRTMIN + 1;
+}
+
+/// The whole group: the test's process leads it, and what it started is in it.
+void EndGroup(int) {
+    kill(0, SIGKILL);
 }
 
 std::chrono::seconds Timeout() {
@@ -139,6 +156,19 @@ IsolatedRun::IsolatedRun(std::vector<std::string> arguments)
             environment.emplace_back(entry);
     }
     environment.push_back(kChildMarker + std::string("=1"));
+    environment.push_back(kRunVariable + ("=" + std::to_string(getpid())));
+}
+
+void IsolatedRun::EndWithRun() {
+    const char* run = std::getenv(kRunVariable);
+    if (!run) return;
+    struct sigaction action {};
+    action.sa_handler = EndGroup;
+    sigemptyset(&action.sa_mask);
+    sigaction(RunGoneSignal(), &action, nullptr);
+    prctl(PR_SET_PDEATHSIG, RunGoneSignal());
+    // A run that went before the line above sends nothing; this process has another parent by now.
+    if (std::to_string(getppid()) != run) EndGroup(0);
 }
 
 void IsolatedRun::OnTestProgramStart(const ::testing::UnitTest& unitTest) {
@@ -156,6 +186,8 @@ void IsolatedRun::OnTestProgramStart(const ::testing::UnitTest& unitTest) {
     }
     if (names.size() < 2) return;
 
+    // A child gets its signal when the thread that started it ends, rather than the whole run.
+    if (gettid() != getpid()) throw std::logic_error("the tests must be started from the main thread");
     disabled = unitTest.reportable_disabled_test_count();
     inColour = WantsColour();
     CatchStopSignals();
@@ -187,21 +219,26 @@ bool IsolatedRun::RunEach() {
     std::vector<Child> running;
     std::vector<std::optional<Verdict>> verdicts(names.size());
     bool failed = false;
-    for (int next = 0; next < static_cast<int>(names.size()) || !running.empty();) {
-        while (static_cast<int>(running.size()) < jobs && next < static_cast<int>(names.size()))
-            running.push_back(Start(next++));
-        std::this_thread::sleep_for(kPollInterval);
-        if (stopSignal != 0) Stop(running);
-        std::erase_if(running, [&](const Child& child) {
-            int status = 0;
-            const bool timedOut = SteadyClock::now() - child.start > timeout;
-            if (!Ended(child, timedOut, status)) return false;
-            verdicts[child.index] = Report(child, status, timedOut);
-            failed = failed || verdicts[child.index] == Verdict::Failed;
-            close(child.output);
-            return true;
-        });
-        if (failed && GTEST_FLAG_GET(fail_fast)) next = names.size();
+    try {
+        for (int next = 0; next < static_cast<int>(names.size()) || !running.empty();) {
+            while (static_cast<int>(running.size()) < jobs && next < static_cast<int>(names.size()))
+                running.push_back(Start(next++));
+            std::this_thread::sleep_for(kPollInterval);
+            if (stopSignal != 0) Stop(running);
+            std::erase_if(running, [&](const Child& child) {
+                int status = 0;
+                const bool timedOut = SteadyClock::now() - child.start > timeout;
+                if (!Ended(child, timedOut, status)) return false;
+                verdicts[child.index] = Report(child, status, timedOut);
+                failed = failed || verdicts[child.index] == Verdict::Failed;
+                close(child.output);
+                return true;
+            });
+            if (failed && GTEST_FLAG_GET(fail_fast)) next = names.size();
+        }
+    } catch (...) {
+        EndAll(running);
+        throw;
     }
     PrintSummary(verdicts, SteadyClock::now() - start);
     const auto took = std::chrono::duration_cast<std::chrono::milliseconds>(SteadyClock::now() - start);
@@ -223,6 +260,8 @@ IsolatedRun::Child IsolatedRun::Start(int index) const {
                 .output = memfd_create("test-output", MFD_CLOEXEC),
                 .start = SteadyClock::now(),
                 .began = std::chrono::system_clock::now()};
+    if (child.output < 0)
+        throw std::system_error(errno, std::generic_category(), "cannot start " + names[index]);
     posix_spawn_file_actions_t actions;
     posix_spawn_file_actions_init(&actions);
     posix_spawn_file_actions_addopen(&actions, STDIN_FILENO, "/dev/null", O_RDONLY, 0);
@@ -232,7 +271,10 @@ IsolatedRun::Child IsolatedRun::Start(int index) const {
     const int error = posix_spawn(&child.pid, "/proc/self/exe", &actions, attributes.Get(),
                                   Pointers(command).data(), Pointers(variables).data());
     posix_spawn_file_actions_destroy(&actions);
-    if (error != 0) throw std::system_error(error, std::generic_category(), "cannot start " + names[index]);
+    if (error != 0) {
+        close(child.output);
+        throw std::system_error(error, std::generic_category(), "cannot start " + names[index]);
+    }
     return child;
 }
 
@@ -248,16 +290,20 @@ bool IsolatedRun::Ended(const Child& child, bool timedOut, int& status) const {
 }
 
 void IsolatedRun::Stop(const std::vector<Child>& running) {
-    for (const Child& child : running) {
-        kill(-child.pid, SIGKILL);
-        waitpid(child.pid, nullptr, 0);
-    }
+    EndAll(running);
     report.reset();
     std::fflush(stdout);
     const int signal = stopSignal;
     std::signal(signal, SIG_DFL);
     std::raise(signal);
     std::_Exit(128 + signal);
+}
+
+void IsolatedRun::EndAll(const std::vector<Child>& running) {
+    for (const Child& child : running) {
+        kill(-child.pid, SIGKILL);
+        waitpid(child.pid, nullptr, 0);
+    }
 }
 
 IsolatedRun::Verdict IsolatedRun::Report(const Child& child, int status, bool timedOut) const {

@@ -22,6 +22,11 @@ public:
     /// Set in the environment of the processes that it starts, which run their one test as usual.
     static constexpr const char* kChildMarker = "PELLTUPPO_TEST_CHILD";
 
+    /// In a process that a run started: ends it, with all that it started, when the run goes, however it
+    /// goes, even killed outright. Each test leads a group of its own, which nothing that ends the run
+    /// reaches, and would otherwise go on with no time limit.
+    static void EndWithRun();
+
     /// `arguments` is the command line as it came, GoogleTest's options included.
     explicit IsolatedRun(std::vector<std::string> arguments);
 
@@ -53,6 +58,8 @@ private:
     /// Ends the tests under way, with all that they started, and then this process by the signal that
     /// asked it to stop.
     [[noreturn]] void Stop(const std::vector<Child>& running);
+    /// Kills and reaps the tests under way, with all that they started.
+    static void EndAll(const std::vector<Child>& running);
     /// Prints the verdict on a child that ended with `status`, or that was killed for taking too long, and
     /// adds it to the report.
     Verdict Report(const Child& child, int status, bool timedOut) const;

@@ -1,4 +1,7 @@
+#include <sys/resource.h>
+
 #include <csignal>
+#include <cstring>
 #include <string>
 
 #include "engine/base/Files.h"
@@ -85,6 +88,34 @@ TEST_F(IsolatedRunTest, AStoppedRunEndsItsTestsWithAllThatTheyStartedAndThenItse
     // The sample first, so that what it left comes here if it still runs, to be ended by the test.
     EXPECT_EQ(EndingOf(own), "not a child of this process");
     EXPECT_EQ(EndingOf(grandchild), "ended by signal 9");
+}
+
+TEST_F(IsolatedRunTest, ARunThatGoesAnyOtherWayEndsItsTestsWithAllThatTheyStartedToo) {
+    // A run that dumps its core on SIGQUIT would leave a file of no use here.
+    const rlimit noCore{};
+    setrlimit(RLIMIT_CORE, &noCore);
+    const struct {
+        int signal;
+        /// How the sample's own process ends: one that the run does not reap comes to this process.
+        const char* own;
+    } cases[] = {
+        // Nothing can catch it, nor a kill of the whole group that a CI sends when it cancels a run.
+        {SIGKILL, "ended by signal 9"},
+        // Ctrl-\, and a run piped into `head` that has printed enough.
+        {SIGQUIT, "not a child of this process"},
+        {SIGPIPE, "not a child of this process"},
+    };
+    for (const auto& [signal, own] : cases) {
+        std::filesystem::remove(folder / "SleepsWithAGrandchild.pids");
+        const pid_t run =
+            StartSamples("IsolatedRunProcessSample.SleepsWithAGrandchild:IsolatedRunSample.Skips");
+        const auto [sample, grandchild] = Pids("SleepsWithAGrandchild");
+        ASSERT_NE(grandchild, 0) << ReadFile(folder / "output").value_or("");
+        kill(run, signal);
+        EXPECT_EQ(EndingOf(run), "ended by signal " + std::to_string(signal)) << strsignal(signal);
+        EXPECT_EQ(EndingOf(sample), own) << strsignal(signal);
+        EXPECT_EQ(EndingOf(grandchild), "ended by signal 9") << strsignal(signal);
+    }
 }
 
 }  // namespace

@@ -7,7 +7,9 @@
 int main(int argc, char** argv) {
     std::vector<std::string> arguments(argv, argv + argc);
     ::testing::InitGoogleMock(&argc, argv);
-    if (!std::getenv(tuppo::IsolatedRun::kChildMarker))
+    if (std::getenv(tuppo::IsolatedRun::kChildMarker))
+        tuppo::IsolatedRun::EndWithRun();
+    else
         ::testing::UnitTest::GetInstance()->listeners().Append(new tuppo::IsolatedRun(std::move(arguments)));
     return RUN_ALL_TESTS();
 }

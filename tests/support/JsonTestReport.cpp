@@ -5,8 +5,6 @@
 namespace tuppo {
 namespace {
 
-using Json = nlohmann::ordered_json;
-
 /// The case of the test in a report of its process, or null.
 Json Find(const Json& report, const ::testing::TestInfo& test) {
     for (const Json& suite : report.value("testsuites", Json::array())) {

@@ -1,7 +1,6 @@
 #pragma once
 
-#include <nlohmann/json.hpp>
-
+#include "engine/base/Json.h"
 #include "support/TestReport.h"
 
 namespace tuppo {
@@ -12,8 +11,6 @@ public:
     JsonTestReport(std::filesystem::path file, std::vector<const ::testing::TestInfo*> reported);
 
 private:
-    using Json = nlohmann::ordered_json;
-
     void Take(const ::testing::TestInfo& test, const std::filesystem::path& file, const Run& run) override;
     void TakeDisabled(const ::testing::TestInfo& test) override;
     bool Save(const std::filesystem::path& file, const std::vector<Suite>& suites,

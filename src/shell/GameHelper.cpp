@@ -105,13 +105,13 @@ std::string GameHelper::SubString(std::string_view s, int width) {
     // only the spaces before it, the cut then falls between that sequence's characters, and a joiner that
     // would join nothing goes too.
     if (Graphemes::IsBlank(std::u32string_view(characters).substr(0, kept))) {
-        const std::size_t visible = kept;
+        const std::size_t blanks = kept;
         for (; kept < characters.size(); ++kept) {
             const int wide = DisplayWidth(std::u32string_view(characters).substr(kept, 1));
             if (wide > left) break;
             left -= wide;
         }
-        while (kept > visible && characters[kept - 1] == Graphemes::kZeroWidthJoiner) --kept;
+        while (kept > blanks && characters[kept - 1] == Graphemes::kZeroWidthJoiner) --kept;
     }
     // The bytes as they were typed, so that the name is not changed before the cut.
     return FirstCharacters(s, kept);

@@ -41,8 +41,9 @@ public:
     static std::string GetDurationTime(int seconds);
     /// The start of `s` that fits `width` units, where Latin-1 counts one for each character and other
     /// scripts two for each UTF-16 unit. What a reader sees as one character (a letter with its marks,
-    /// a syllable, an emoji sequence, a flag) is kept whole or left out whole, unless the first of them is
-    /// wider than `width` alone: then the cut falls between its characters, so that a name is never lost.
+    /// a syllable, an emoji sequence, a flag) is kept whole or left out whole, unless that would keep
+    /// nothing but blanks: then the cut falls between the characters of the next one, so that a name is
+    /// never lost.
     static std::string SubString(std::string_view s, int width);
     /// The id that players see and type to invite each other.
     static std::string ShortId(std::string_view unionId);

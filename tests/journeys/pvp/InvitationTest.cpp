@@ -1,5 +1,6 @@
 #include "core/table/GameTable.h"
 #include "engine/store/Prefs.h"
+#include "engine/ui/Text.h"
 #include "journeys/pvp/MatchTest.h"
 
 namespace tuppo {
@@ -210,6 +211,19 @@ TEST_F(InvitationTest, AnUnansweredNoticeStaysAboveWhatOpensAfterIt) {
         Wait(0.5);
         EXPECT_TRUE(FindPressable("Accept")) << opener;
     }
+}
+
+TEST_F(InvitationTest, ADeepNameInTheNoticeKeepsClearOfItsButtons) {
+    OpenMatchScreen();
+    Json inviter = Friend();
+    inviter["nickname"] = "ཀྵྨྱཱ";
+    Answer("/heart/notice", inviter);
+    ASSERT_TRUE(WaitUntil([] { return FindPressable("Accept"); }));
+    Wait(0.5);
+    Look("pvp-notice-deep-name");
+    const float inkBottom = InkOf(FindVisible("m_text")->Get<Text>()).min.y;
+    for (const char* button : {"m_refuseBtn", "m_acceptBtn"})
+        EXPECT_GT(inkBottom, FindVisible(button)->WorldRect().max.y) << button;
 }
 
 TEST_F(InvitationTest, AcceptingDuringADailyGameEndsItAndTheHomePanelComesBack) {

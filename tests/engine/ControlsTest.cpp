@@ -187,6 +187,67 @@ TEST_F(ControlsTest, TheArrowKeysMoveTheCaretOneCharacterTheWayTheyPointInTextOf
     }
 }
 
+TEST_F(ControlsTest, AfterTypingTheCaretStandsPastTheLastCharacterTypedWhereTheNextWillGo) {
+    using enum InputField::Key;
+    auto& field = Build(R"(<Input name="field" size="600 80"/>)").Get<InputField>();
+    Tap("field");
+    const Node& caret = field.GetNode().At("text/caret");
+    const Text& label = field.GetNode().At("text").Get<Text>();
+    // The edge of a character's glyphs that its reading ends at: right in left-to-right text, left in
+    // right-to-left.
+    const auto endOf = [&](std::size_t character) {
+        const ArrangedText arranged = label.Arrange();
+        std::optional<float> edge;
+        for (const PlacedGlyph& glyph : arranged.glyphs) {
+            if (glyph.shaped.cluster != character) continue;
+            const float left = glyph.pen.x;
+            const float right = left + glyph.shaped.advance * arranged.fontSize;
+            edge = glyph.shaped.isRightToLeft ? std::min(edge.value_or(left), left)
+                                              : std::max(edge.value_or(right), right);
+        }
+        return edge;
+    };
+    // Where a run of one direction is typed into text of the other, what follows it on screen is not
+    // where the next character will go. Each text starts with the caret at its end.
+    const std::tuple<const char*, std::vector<InputField::Key>, const char*, const char*> cases[] = {
+        {"שרה", {Right}, "AB", "שרABה"},
+        {"שלום", {Right}, "x", "שלוxם"},
+        {"سارة", {Right, Right}, "Li", "ساLiرة"},
+        {"Ann Bob", {Home, Right, Right, Right, Right}, "שרה", "Ann שרהBob"},
+        {"Ann Bob", {Home, Right, Right, Right, Right}, "علي", "Ann عليBob"},
+        {"Mia Lee", {Left, Left}, "ש", "Mia Lשee"},
+    };
+    for (const auto& [start, keys, typed, result] : cases) {
+        const std::u32string characters = DecodeUtf8(typed);
+        // A character at a time, as keys type them, and all at once, as a paste or an input method's
+        // commit brings it.
+        for (const bool atOnce : {false, true}) {
+            field.SetText(start);
+            for (const InputField::Key key : keys) field.PressKey(key);
+            const std::size_t at = DecodeUtf8(result).find(characters);
+            ASSERT_NE(at, std::u32string::npos) << result;
+            if (atOnce) {
+                field.Insert(typed);
+            } else {
+                for (const char32_t character : characters) field.Insert(EncodeUtf8({&character, 1}));
+            }
+            ASSERT_EQ(field.GetText(), result) << atOnce;
+            const std::optional<float> end = endOf(at + characters.size() - 1);
+            ASSERT_TRUE(end) << result;
+            EXPECT_NEAR(caret.LocalPosition().x, *end, 1) << result << (atOnce ? " at once" : "");
+        }
+
+        // While an input method composes, the caret stands past what it has composed so far.
+        field.SetText(start);
+        for (const InputField::Key key : keys) field.PressKey(key);
+        const std::size_t at = DecodeUtf8(result).find(characters);
+        field.SetComposition(typed);
+        const std::optional<float> end = endOf(at + characters.size() - 1);
+        ASSERT_TRUE(end) << result;
+        EXPECT_NEAR(caret.LocalPosition().x, *end, 1) << result << " composed";
+    }
+}
+
 TEST_F(ControlsTest, TheArrowKeysCrossTheShownPartOfACutNameAndItsEllipsisAtOnePressEach) {
     using enum InputField::Key;
     auto& field = Build(R"(<Input name="field" maxLength="100"/>)").Get<InputField>();

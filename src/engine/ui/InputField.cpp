@@ -45,6 +45,7 @@ std::string InputField::GetText() const {
 void InputField::SetText(std::string_view value) {
     text.clear();
     caretIndex = 0;
+    caretTrails = false;
     Insert(value);
 }
 
@@ -63,14 +64,16 @@ void InputField::Insert(std::string_view typed) {
     }
     text.insert(caretIndex, accepted);
     caretIndex += accepted.size();
-    caretTrails = false;
+    // Where the next character will go: past the end of the last one typed, which is its right edge in
+    // left-to-right text and its left in right-to-left, even where the text after it reads the other way.
+    if (!accepted.empty()) caretTrails = true;
     Refresh();
 }
 
 void InputField::SetComposition(std::string_view pending) {
+    // What is composed goes in before the caret, which Refresh shows past its end as it shows it past what
+    // was typed. Where nothing comes of it, the caret is back where it stood.
     composition = DecodeUtf8(pending);
-    // What is composed goes in before the caret, wherever the caret stood.
-    if (!composition.empty()) caretTrails = false;
     Refresh();
 }
 
@@ -243,7 +246,8 @@ void InputField::Refresh() {
     caret->SetActive(hasKeyboard);
     blinking.Stop();
     if (!hasKeyboard) return;
-    caret->SetLocalPosition({CaretX(caretIndex + composition.size(), caretTrails), caret->LocalPosition().y});
+    const bool trails = caretTrails || !composition.empty();
+    caret->SetLocalPosition({CaretX(caretIndex + composition.size(), trails), caret->LocalPosition().y});
     blinking = Timer::Every(*this, kBlinkSeconds, [this] { caret->SetActive(!caret->IsActive()); });
 }
 

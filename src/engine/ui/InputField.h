@@ -23,6 +23,7 @@ public:
 
     /// Typed or pasted text goes in at the caret, without its control characters. Beyond maxLength
     /// characters it is cut where a whole character (a letter with its marks, an emoji sequence) ends.
+    /// The caret then stands on screen beside the last character that went in, where the next will go.
     void Insert(std::string_view typed);
     /// What an input method is still composing is shown at the caret, but is not yet part of the text.
     void SetComposition(std::string_view pending);
@@ -58,7 +59,7 @@ private:
     std::size_t caretIndex = 0;
     /// Where a run of the other direction begins or ends, one place in the text has two on screen: the
     /// end of the character before it and the start of the one after. The caret stands at the start of
-    /// the one after, unless an arrow key brought it to the end of the one before.
+    /// the one after, unless typing or an arrow key brought it to the end of the one before.
     bool caretTrails = false;
     std::size_t maxLength = 64;
     TaskHandle blinking;

@@ -26,6 +26,36 @@ int DisplayWidth(std::u32string_view characters) {
     return width;
 }
 
+/// The start of `s` that fits `width` units (at least 1): whole clusters while they fit, and where those
+/// are nothing but blanks, the characters of the next cluster that fit.
+std::string CutToWidth(std::string_view s, int width) {
+    // Each character counts at least one unit, so what lies past width + 1 of them cannot be kept, nor
+    // change where the clusters before it end.
+    const std::u32string characters = DecodeUtf8(FirstCharacters(s, static_cast<std::size_t>(width) + 1));
+    std::size_t kept = 0;
+    int left = width;
+    for (const std::size_t end : Graphemes::Boundaries(characters) | std::views::drop(1)) {
+        const int wide = DisplayWidth(std::u32string_view(characters).substr(kept, end - kept));
+        if (wide > left) break;
+        left -= wide;
+        kept = end;
+    }
+    // A family or a flag can be wider than the whole room on its own. Rather than lose the name, or keep
+    // only the spaces before it, the cut then falls between that sequence's characters, and a joiner that
+    // would join nothing goes too.
+    if (Graphemes::IsBlank(std::u32string_view(characters).substr(0, kept))) {
+        const std::size_t blanks = kept;
+        for (; kept < characters.size(); ++kept) {
+            const int wide = DisplayWidth(std::u32string_view(characters).substr(kept, 1));
+            if (wide > left) break;
+            left -= wide;
+        }
+        while (kept > blanks && characters[kept - 1] == Graphemes::kZeroWidthJoiner) --kept;
+    }
+    // The bytes as they were typed, so that the name is not changed before the cut.
+    return FirstCharacters(s, kept);
+}
+
 }  // namespace
 
 std::int64_t GameHelper::GetTimeStamp() {
@@ -90,31 +120,18 @@ std::string GameHelper::GetDurationTime(int seconds) {
 
 std::string GameHelper::SubString(std::string_view s, int width) {
     if (width <= 0) return "";
-    // Each character counts at least one unit, so what lies past width + 1 of them cannot be kept, nor
-    // change where the clusters before it end.
-    const std::u32string characters = DecodeUtf8(FirstCharacters(s, static_cast<std::size_t>(width) + 1));
-    std::size_t kept = 0;
-    int left = width;
+    const std::string cut = CutToWidth(s, width);
+    if (!Graphemes::IsBlank(DecodeUtf8(cut))) return cut;
+    // Blanks typed before a name would be all that is kept of it, and a blank name shows nobody. The
+    // name is cut from its first character that shows instead; blanks alone stay blanks.
+    const std::u32string characters = DecodeUtf8(s);
+    std::size_t blanks = 0;
     for (const std::size_t end : Graphemes::Boundaries(characters) | std::views::drop(1)) {
-        const int wide = DisplayWidth(std::u32string_view(characters).substr(kept, end - kept));
-        if (wide > left) break;
-        left -= wide;
-        kept = end;
+        if (!Graphemes::IsBlank(std::u32string_view(characters).substr(blanks, end - blanks))) break;
+        blanks = end;
     }
-    // A family or a flag can be wider than the whole room on its own. Rather than lose the name, or keep
-    // only the spaces before it, the cut then falls between that sequence's characters, and a joiner that
-    // would join nothing goes too.
-    if (Graphemes::IsBlank(std::u32string_view(characters).substr(0, kept))) {
-        const std::size_t blanks = kept;
-        for (; kept < characters.size(); ++kept) {
-            const int wide = DisplayWidth(std::u32string_view(characters).substr(kept, 1));
-            if (wide > left) break;
-            left -= wide;
-        }
-        while (kept > blanks && characters[kept - 1] == Graphemes::kZeroWidthJoiner) --kept;
-    }
-    // The bytes as they were typed, so that the name is not changed before the cut.
-    return FirstCharacters(s, kept);
+    if (blanks == characters.size()) return cut;
+    return CutToWidth(s.substr(FirstCharacters(s, blanks).size()), width);
 }
 
 std::string GameHelper::ShortId(std::string_view unionId) {

@@ -43,7 +43,8 @@ public:
     /// scripts two for each UTF-16 unit. What a reader sees as one character (a letter with its marks,
     /// a syllable, an emoji sequence, a flag) is kept whole or left out whole, unless that would keep
     /// nothing but blanks: then the cut falls between the characters of the next one, so that a name is
-    /// never lost.
+    /// never lost. Where even that keeps only the blanks at its start, those are left out and the cut is
+    /// made of what follows them; blanks alone are kept as blanks.
     static std::string SubString(std::string_view s, int width);
     /// The id that players see and type to invite each other.
     static std::string ShortId(std::string_view unionId);

@@ -104,6 +104,11 @@ TEST_F(GameHelperTest, SubStringCutsWhatAReaderSeesAsOneCharacterOnlyWhenNothing
         // A first cluster wider than the room is cut between its characters, and not after a joiner.
         {"👨‍👩‍👧‍👦", 18, "👨‍👩‍👧"},
         {"\u200B👨‍👩‍👧‍👦", 18, "\u200B👨‍👩‍👧"},
+        // Where even that keeps only blanks, the blanks at the start go and what follows is cut.
+        {"   abcd", 3, "abc"},
+        {"\u3000\u3000\u3000😀", 6, "😀"},
+        {"\u200B\u200B\u200B👨‍👩‍👧‍👦", 6, "👨"},
+        {"     ", 3, "   "},
         {"😀", 3, ""}};
     for (const auto& [text, width, kept] : cases)
         EXPECT_EQ(GameHelper::SubString(text, width), kept) << text << " to " << width;

@@ -133,7 +133,9 @@ void GameSucessPanel::OnShow() {
 }
 
 void GameSucessPanel::OnNameEditEnd(const std::string& text) {
-    editingName = Graphemes::IsBlank(DecodeUtf8(text)) ? "" : GameHelper::SubString(text, kNameWidth);
+    // What is kept is checked, not what was typed, so that no cut can leave a blank name to store.
+    const std::string kept = GameHelper::SubString(text, kNameWidth);
+    editingName = Graphemes::IsBlank(DecodeUtf8(kept)) ? "" : kept;
     nameInputArea->SetText(editingName);
 }
 

@@ -314,6 +314,39 @@ TEST_F(GameScreen, ANameWhoseFirstCharacterIsWiderThanTheRoomKeepsWhatFitsOfIt) 
     EXPECT_EQ(UserDataController::Instance().GetUserInfo().nickname, "👨‍👩‍👧");
 }
 
+TEST_F(GameScreen, BlanksBeforeANameAreLeftOutWhereTheyWouldBeAllThatIsKept) {
+    GoHome();
+    const auto repeated = [](std::string_view blank, int times) {
+        std::string blanks;
+        for (int i = 0; i < times; ++i) blanks += blank;
+        return blanks;
+    };
+    // Each of these fills the 18 units with blanks before anything shows.
+    const std::pair<std::string, std::string> cases[] = {
+        {repeated(" ", 16) + "👨‍👩‍👧‍👦", "👨‍👩‍👧"},
+        {repeated("\u3000", 8) + "😀", "😀"},
+        {repeated("\u200B", 9) + "👨‍👩‍👧‍👦", "👨‍👩‍👧"},
+        {repeated(" ", 18) + "Ann", "Ann"},
+        {repeated(" ", 30) + "Annabelle Lee Rosewood", "Annabelle Lee Rose"},
+    };
+    for (int shown = 0; const auto& [typed, kept] : cases) {
+        WinDaily();
+        if (FindVisible("getSkinPanel")) Tap("OnClickSkin");
+        Tap("nameInputArea");
+        screen.Type(typed);
+        EXPECT_EQ(FindVisible("nameInputArea")->Get<InputField>().GetText(), kept) << kept;
+        Look(fmt::format("win-name-after-blanks-{}", ++shown));
+        Tap("OnClickChangeName");
+        Wait(0.6);
+        ASSERT_FALSE(Sent("/addUserData").empty()) << kept;
+        EXPECT_EQ(Sent("/addUserData").back()["nickname"], kept);
+        EXPECT_EQ(UserDataController::Instance().GetUserInfo().nickname, kept);
+        Tap("OnClickExit");
+        Wait(0.6);
+    }
+    EXPECT_THAT(Sent("/addUserData"), SizeIs(std::size(cases)));
+}
+
 TEST_F(GameScreen, ADeepNameStaysInsideTheFrameOfTheNameField) {
     GoHome();
     WinDaily();

@@ -34,20 +34,24 @@ TEST_F(ProgramsTest, WhatKeepsTheGameFromStartingIsOneClearLine) {
     for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "SDL_VIDEODRIVER"}) unsetenv(name);
     setenv("XDG_RUNTIME_DIR", folder.c_str(), 1);
     std::ofstream(folder / "faulty.json") << R"({"appSecret": 12345})";
-    const std::pair<std::vector<std::string>, std::string> cases[] = {
-        {{"--frobnicate"}, "--frobnicate"},
-        {{"--size", "wide"}, "720x1280"},
-        {{"--scenario", "nowhere"}, "nowhere"},
-        {{"--settings", folder / "absent.json"}, "absent.json"},
-        {{"--settings", folder / "faulty.json"}, "appSecret"},
-        {{}, "no display"},
+    // Without a display, the line also says how to give the game one.
+    const auto noDisplay = ::testing::AllOf(
+        ::testing::HasSubstr("no display"), ::testing::HasSubstr("from a desktop session"),
+        ::testing::HasSubstr("DISPLAY or WAYLAND_DISPLAY set"), ::testing::HasSubstr("xvfb-run ./play.sh"));
+    const std::pair<std::vector<std::string>, ::testing::Matcher<std::string>> cases[] = {
+        {{"--frobnicate"}, ::testing::HasSubstr("--frobnicate")},
+        {{"--size", "wide"}, ::testing::HasSubstr("720x1280")},
+        {{"--scenario", "nowhere"}, ::testing::HasSubstr("nowhere")},
+        {{"--settings", folder / "absent.json"}, ::testing::HasSubstr("absent.json")},
+        {{"--settings", folder / "faulty.json"}, ::testing::HasSubstr("appSecret")},
+        {{}, noDisplay},
     };
     for (auto [arguments, mention] : cases) {
         std::filesystem::remove(folder / "log");
         arguments.insert(arguments.end(), {"--data-dir", folder / "data"});
-        EXPECT_EQ(ChildProcess("pelltuppo", arguments, folder / "log").Finish(), 1) << mention;
+        EXPECT_EQ(ChildProcess("pelltuppo", arguments, folder / "log").Finish(), 1) << arguments.front();
         const std::string log = ReadFile(folder / "log").value();
-        EXPECT_THAT(log, ::testing::HasSubstr(mention));
+        EXPECT_THAT(log, mention);
         EXPECT_EQ(std::ranges::count(log, '\n'), 1) << log;
     }
     for (const char* port : {"abc", "99999"}) {
@@ -60,7 +64,7 @@ TEST_F(ProgramsTest, WhatKeepsTheGameFromStartingIsOneClearLine) {
     std::filesystem::remove(folder / "log");
     setenv("SDL_VIDEODRIVER", "", 1);
     EXPECT_EQ(ChildProcess("pelltuppo", {"--data-dir", folder / "data"}, folder / "log").Finish(), 1);
-    EXPECT_THAT(ReadFile(folder / "log").value(), ::testing::HasSubstr("no display"));
+    EXPECT_THAT(ReadFile(folder / "log").value(), noDisplay);
 }
 
 TEST_F(ProgramsTest, TheSetUpTellsAUserWithoutRootOrSudoWhatToDo) {

@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <optional>
+#include <stdexcept>
 #include <string>
 
 #include "engine/render/Sprite.h"
@@ -22,7 +23,13 @@ public:
         bool offscreen = false;
     };
 
-    /// Throws, with one clear line, when there is no display or no OpenGL ES 3.
+    /// What keeps a window from opening where no display can be reached.
+    class NoDisplay : public std::runtime_error {
+    public:
+        using std::runtime_error::runtime_error;
+    };
+
+    /// Throws, with one clear line, when there is no display (as NoDisplay) or no OpenGL ES 3.
     explicit Window(const Options& options);
     ~Window();
 

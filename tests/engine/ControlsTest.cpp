@@ -216,6 +216,8 @@ TEST_F(ControlsTest, AfterTypingTheCaretStandsPastTheLastCharacterTypedWhereTheN
         {"Ann Bob", {Home, Right, Right, Right, Right}, "שרה", "Ann שרהBob"},
         {"Ann Bob", {Home, Right, Right, Right, Right}, "علي", "Ann عليBob"},
         {"Mia Lee", {Left, Left}, "ש", "Mia Lשee"},
+        // Here the arrows leave the caret at the end of the space, not at the far end of the Hebrew word.
+        {"Ann שרה", {Home, Right, Right, Right, Right}, "x", "Ann xשרה"},
     };
     for (const auto& [start, keys, typed, result] : cases) {
         const std::u32string characters = DecodeUtf8(typed);
@@ -237,14 +239,18 @@ TEST_F(ControlsTest, AfterTypingTheCaretStandsPastTheLastCharacterTypedWhereTheN
             EXPECT_NEAR(caret.LocalPosition().x, *end, 1) << result << (atOnce ? " at once" : "");
         }
 
-        // While an input method composes, the caret stands past what it has composed so far.
+        // While an input method composes, the caret stands past what it has composed so far, and where
+        // nothing comes of it, back where the arrows left it.
         field.SetText(start);
         for (const InputField::Key key : keys) field.PressKey(key);
+        const float before = caret.LocalPosition().x;
         const std::size_t at = DecodeUtf8(result).find(characters);
         field.SetComposition(typed);
         const std::optional<float> end = endOf(at + characters.size() - 1);
         ASSERT_TRUE(end) << result;
         EXPECT_NEAR(caret.LocalPosition().x, *end, 1) << result << " composed";
+        field.SetComposition("");
+        EXPECT_EQ(caret.LocalPosition().x, before) << result << " cancelled";
     }
 }
 

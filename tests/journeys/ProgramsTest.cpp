@@ -61,10 +61,14 @@ TEST_F(ProgramsTest, WhatKeepsTheGameFromStartingIsOneClearLine) {
         EXPECT_THAT(log, ::testing::HasSubstr("--port"));
         EXPECT_EQ(std::ranges::count(log, '\n'), 1) << log;
     }
-    std::filesystem::remove(folder / "log");
-    setenv("SDL_VIDEODRIVER", "", 1);
-    EXPECT_EQ(ChildProcess("pelltuppo", {"--data-dir", folder / "data"}, folder / "log").Finish(), 1);
-    EXPECT_THAT(ReadFile(folder / "log").value(), noDisplay);
+    // An empty SDL_VIDEODRIVER, which asks for no driver, and a driver asked for by name that finds no
+    // display, which SDL itself refuses.
+    for (const char* driver : {"", "x11"}) {
+        std::filesystem::remove(folder / "log");
+        setenv("SDL_VIDEODRIVER", driver, 1);
+        EXPECT_EQ(ChildProcess("pelltuppo", {"--data-dir", folder / "data"}, folder / "log").Finish(), 1);
+        EXPECT_THAT(ReadFile(folder / "log").value(), noDisplay) << driver;
+    }
 }
 
 TEST_F(ProgramsTest, TheSetUpTellsAUserWithoutRootOrSudoWhatToDo) {

@@ -221,32 +221,34 @@ TEST_F(ControlsTest, AfterTypingTheCaretStandsPastTheLastCharacterTypedWhereTheN
     };
     for (const auto& [start, keys, typed, result] : cases) {
         const std::u32string characters = DecodeUtf8(typed);
+        const std::size_t at = DecodeUtf8(result).find(characters);
+        ASSERT_NE(at, std::u32string::npos) << result;
+        const std::size_t last = at + characters.size() - 1;
+        const auto placeCaret = [&] {
+            field.SetText(start);
+            for (const InputField::Key key : keys) field.PressKey(key);
+        };
         // A character at a time, as keys type them, and all at once, as a paste or an input method's
         // commit brings it.
         for (const bool atOnce : {false, true}) {
-            field.SetText(start);
-            for (const InputField::Key key : keys) field.PressKey(key);
-            const std::size_t at = DecodeUtf8(result).find(characters);
-            ASSERT_NE(at, std::u32string::npos) << result;
+            placeCaret();
             if (atOnce) {
                 field.Insert(typed);
             } else {
                 for (const char32_t character : characters) field.Insert(EncodeUtf8({&character, 1}));
             }
             ASSERT_EQ(field.GetText(), result) << atOnce;
-            const std::optional<float> end = endOf(at + characters.size() - 1);
+            const std::optional<float> end = endOf(last);
             ASSERT_TRUE(end) << result;
             EXPECT_NEAR(caret.LocalPosition().x, *end, 1) << result << (atOnce ? " at once" : "");
         }
 
         // While an input method composes, the caret stands past what it has composed so far, and where
         // nothing comes of it, back where the arrows left it.
-        field.SetText(start);
-        for (const InputField::Key key : keys) field.PressKey(key);
+        placeCaret();
         const float before = caret.LocalPosition().x;
-        const std::size_t at = DecodeUtf8(result).find(characters);
         field.SetComposition(typed);
-        const std::optional<float> end = endOf(at + characters.size() - 1);
+        const std::optional<float> end = endOf(last);
         ASSERT_TRUE(end) << result;
         EXPECT_NEAR(caret.LocalPosition().x, *end, 1) << result << " composed";
         field.SetComposition("");

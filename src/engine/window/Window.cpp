@@ -19,8 +19,10 @@ constexpr float kShareOfDisplay = 0.9F;
 constexpr Pixels kSmallestSize{180, 320};
 constexpr const char* kNoDisplay = "there is no display to open a window on";
 
+/// Throws `what`, with SDL's own reason after it.
+template <typename Error = std::runtime_error>
 [[noreturn]] void Fail(const std::string& what) {
-    throw std::runtime_error(what + " (" + SDL_GetError() + ")");
+    throw Error(what + " (" + SDL_GetError() + ")");
 }
 
 void StartVideo(bool offscreen) {
@@ -33,8 +35,7 @@ void StartVideo(bool offscreen) {
     SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
     // Else SDL cuts what an input method composes to 31 bytes, in the middle of a long name.
     SDL_SetHint(SDL_HINT_IME_SUPPORT_EXTENDED_TEXT, "1");
-    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0)
-        throw Window::NoDisplay(std::string(kNoDisplay) + " (" + SDL_GetError() + ")");
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) Fail<Window::NoDisplay>(kNoDisplay);
     // Without a display SDL quietly falls back to a driver that nobody can see.
     const std::string_view driver = SDL_GetCurrentVideoDriver();
     const char* asked = SDL_GetHint(SDL_HINT_VIDEODRIVER);

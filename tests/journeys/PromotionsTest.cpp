@@ -108,6 +108,8 @@ TEST_F(PromotionsTest, AServerThatNeverAnswersHoldsUpNeitherPlayNorQuitting) {
     GoHome();
     StartDaily();
     EXPECT_TRUE(player.Win());
+    // The held request may still be on its way to the server on a busy machine.
+    AwaitNetwork([this] { return Server().HeldReplyCount() > 0; });
     EXPECT_EQ(Server().HeldReplyCount(), 1);
     session.reset();
 }
